@@ -1,44 +1,63 @@
 #include "code_page.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <array>
+
+namespace {
+
+// The code page's 256 characters, decoded once by Qt's own codec; the encoding is the reverse
+// of this table, so a text round-trips exactly and a character outside it becomes "?".
+struct Tables {
+    std::array<char16_t, 256> to_char{};
+    std::array<unsigned char, 65536> to_byte{};
+    std::array<bool, 65536> has_byte{};
+
+    Tables() {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            QStringDecoder decoder("windows-1251");
+            const QString c = decoder.decode(QByteArrayView(&byte, 1));
+            const char16_t u = c.size() == 1 && !decoder.hasError() ? c[0].unicode() : u'\uFFFD';
+            to_char[b] = u;
+            if (u != u'\uFFFD' && !has_byte[u]) {
+                has_byte[u] = true;
+                to_byte[u] = static_cast<unsigned char>(b);
+            }
+        }
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+} // namespace
 
 QByteArray to_cp1251(const QString& text) {
+    const Tables& t = tables();
     QByteArray out;
     out.reserve(text.size());
-    QStringEncoder encoder("windows-1251");
-    // Encoding one character at a time tells exactly which characters have no byte; the
-    // encoder marks those with its error flag (and a substitute byte we do not want).
     for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype len = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            len = 2;
-        }
-        QStringEncoder one("windows-1251");
-        QByteArray bytes = one.encode(QStringView(text).mid(i, len));
-        if (one.hasError() || bytes.size() != 1) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // a character beyond the basic plane has no byte
             out.append('?');
+        } else if (t.has_byte[c.unicode()]) {
+            out.append(static_cast<char>(t.to_byte[c.unicode()]));
         } else {
-            out.append(bytes);
+            out.append('?');
         }
-        i += len - 1;
     }
     return out;
 }
 
 QString from_cp1251(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1251");
-    QString text = decoder.decode(bytes);
-    // Every byte of the code page but 0x98 has a character; keep one character per byte.
-    if (text.size() != bytes.size()) {
-        QString exact;
-        exact.reserve(bytes.size());
-        for (char byte : bytes) {
-            QStringDecoder one("windows-1251");
-            QString c = one.decode(QByteArrayView(&byte, 1));
-            exact.append(c.size() == 1 ? c[0] : QChar(0xFFFD));
-        }
-        return exact;
+    const Tables& t = tables();
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        text[i] = QChar(t.to_char[static_cast<unsigned char>(bytes[i])]);
     }
     return text;
 }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# smoke.sh PROGRAM CAPTION SCREENSHOT WM_CLOSE
+# Starts the real program under a private Xvfb, waits for its main window with exactly this
+# caption, keeps a screenshot, closes the window as a window manager would and expects the
+# program to end by itself with exit code 0.
+set -euo pipefail
+exe=$1 caption=$2 shot=$3 closer=$4
+
+tmp=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || { echo "smoke: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
+unset QT_QPA_PLATFORM
+
+"$exe" >"$tmp/app.log" 2>&1 &
+app=$!
+
+pattern=$(printf '%s' "$caption" | sed 's/[][\.*^$()+?{}|]/\\&/g')
+win=$(timeout 30 xdotool search --sync --onlyvisible --name "^${pattern}\$" | head -n 1 || true)
+if [ -z "$win" ]; then
+  echo "smoke: no visible window named '$caption'"
+  cat "$tmp/app.log"
+  exit 1
+fi
+name=$(xdotool getwindowname "$win")
+if [ "$name" != "$caption" ]; then
+  echo "smoke: caption is '$name', expected '$caption'"
+  exit 1
+fi
+sleep 1 # let the first paint reach the screen
+mkdir -p "$(dirname "$shot")"
+import -window root "$shot"
+
+"$closer" "$win"
+for _ in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app" 2>/dev/null; then
+  echo "smoke: the program did not end after its window was closed"
+  exit 1
+fi
+set +e
+wait "$app"
+rc=$?
+set -e
+app=
+if [ "$rc" -ne 0 ]; then
+  echo "smoke: the program ended with exit code $rc"
+  cat "$tmp/app.log"
+  exit 1
+fi
+echo "smoke: '$caption' shown and closed cleanly; screenshot $shot"

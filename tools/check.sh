@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# ./dev check: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (any finding ends the test), then the end-to-end suite (label e2e) on the normal build.
+set -euo pipefail
+root=$1
+jobs=$(nproc 2>/dev/null || echo 2)
+
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+
+asan="$root/build-asan"
+[ -f "$asan/CMakeCache.txt" ] && generator=()
+cmake -S "$root" -B "$asan" "${generator[@]}" -DKV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$asan" --parallel "$jobs"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd "$asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" -LE e2e)
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+# The end-to-end suite runs the programs as users get them.
+build="$root/build"
+generator=()
+command -v ninja >/dev/null && [ ! -f "$build/CMakeCache.txt" ] && generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+(cd "$build" && ctest --output-on-failure --parallel "$jobs" -L e2e)
