@@ -128,6 +128,29 @@ double parse_radix(QStringView text, qsizetype i, int radix) {
     return value;
 }
 
+// The decimal exponent (plus one) of the first significant digit of a number text such as
+// "-0.00012e-400"; digits and exponents are well formed here.
+long decimal_magnitude(const std::string& number) {
+    const auto e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string::npos) {
+        std::from_chars(number.data() + e + 1 + (number[e + 1] == '+' ? 1 : 0),
+                        number.data() + number.size(), exponent);
+    }
+    const auto point = mantissa.find('.');
+    const std::string whole = mantissa.substr(0, point);
+    const auto first = whole.find_first_not_of("+-0");
+    if (first != std::string::npos) {
+        return static_cast<long>(whole.size() - first) + exponent;
+    }
+    if (point == std::string::npos) {
+        return exponent;
+    }
+    const auto frac_first = mantissa.find_first_not_of('0', point + 1);
+    return exponent - static_cast<long>(frac_first - point - 1);
+}
+
 } // namespace
 
 QString display_int(std::int64_t value) {
@@ -229,11 +252,10 @@ double parse_number(QStringView text) {
     double value = 0;
     const auto res = std::from_chars(begin, number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone here: tell overflow from underflow by the exponent.
-        const auto e = number.find('e');
-        const bool tiny = e != std::string::npos && number[e + 1] == '-';
+        // from_chars leaves the value alone here: the decimal exponent of the first significant
+        // digit tells overflow (an infinity) from underflow (zero).
         const bool negative = number[0] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        value = decimal_magnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return negative ? -value : value;
     }
     return value;

@@ -90,6 +90,10 @@ TEST(NumberParsing, OverflowIsInfinityNeverNaN) {
     EXPECT_EQ(parse_number(u"1e999"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(parse_number(u"-1e999"), -std::numeric_limits<double>::infinity());
     EXPECT_FALSE(std::isnan(parse_number(u"&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")));
+    // Many digits with a negative exponent can still be too large, and the other way round.
+    EXPECT_EQ(parse_number(QStringLiteral("1") + QString(400, '0') + QStringLiteral("e-10")),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(parse_number(QStringLiteral("0.") + QString(400, '0') + QStringLiteral("1e50")), 0);
 }
 
 TEST(WholeNumbers, HalvesToEvenAndRange) {
