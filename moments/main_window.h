@@ -1,0 +1,82 @@
+#pragma once
+
+#include "meas_row.h"
+#include "ui/dialogs.h"
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+
+namespace Ui {
+class MW;
+}
+
+// The window of the calculator: the measurement table shown in three list columns, the entry
+// of rows, the raw and central moments, and the measurement file.
+class MW : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Message boxes and file dialogs go through `dialogs`. The raw moment is written with the
+    // decimal separator of `locale`, the user's regional settings unless a caller says otherwise.
+    explicit MW(Dialogs& dialogs, const QLocale& locale = QLocale::system(),
+                QWidget* parent = nullptr);
+    ~MW() override;
+
+    // The window's state. Rows 1 to next_row - 1 of the table are in use.
+    meas_table_t meas_table{};
+    qint16 next_row = 0;
+    qint16 in_num = 0; // the numbers of the entry boxes, 0 for an empty box
+    qint16 in_xi = 0;
+    qint16 in_yi = 0;
+    qint16 order_k = 0;  // order of the moment
+    qint16 use_x = 0;    // -1 while the X column is chosen, 0 for Y
+    qint16 mean_num = 0; // mean number of measurements of the last result
+    QString msg_text;    // the last result message
+    QString file_name;   // the measurement file last chosen
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void form_load();
+
+    void on_txt_num_changed();
+    void on_txt_xi_changed();
+    void on_txt_yi_changed();
+    void on_txt_value_changed();
+    void on_btn_add_clicked();
+    void on_btn_clr_clicked();
+    void on_op_x_clicked();
+    void on_op_y_clicked();
+    void on_btn_calc_start_clicked();
+    void on_btn_calc_center_clicked();
+    void on_btn_save_clicked();
+    void on_m_save_clicked();
+    void on_m_open_clicked();
+    void on_m_close_clicked();
+    void on_m_exit_clicked();
+    void on_ab001_clicked();
+
+    // Applies the digit-only filter to a box and gives its number.
+    qint16 filtered(QLineEdit* box, int limit, QChar last_first, QChar last_last);
+    static void set_box_text(QLineEdit* box, const QString& text);
+    void show_row(const meas_row& row);
+    void set_count_label();
+    void set_caption_with_file();
+    void mean_count();
+    void show_result(const QString& text);
+    void show_not_computable();
+    // Save as: true when the rows were written (or there were none to write).
+    bool save_as();
+
+    std::unique_ptr<Ui::MW> ui;
+    Dialogs& dialogs_;
+    QLocale locale_;
+    FileRequest cd1; // what the open and save dialogs start with
+};

@@ -1,0 +1,77 @@
+#include "measurement_file.h"
+
+#include <QtEndian>
+
+#include <bit>
+#include <limits>
+
+static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
+
+QByteArray encode_row(const meas_row& row) {
+    QByteArray out(record_length, '\0');
+    char* p = out.data();
+    qToLittleEndian<qint16>(row.num, p);
+    qToLittleEndian<quint32>(std::bit_cast<quint32>(row.xi), p + 2);
+    qToLittleEndian<quint32>(std::bit_cast<quint32>(row.yi), p + 6);
+    return out;
+}
+
+meas_row decode_row(QByteArrayView record) {
+    const char* p = record.data();
+    meas_row row;
+    row.num = qFromLittleEndian<qint16>(p);
+    row.xi = std::bit_cast<float>(qFromLittleEndian<quint32>(p + 2));
+    row.yi = std::bit_cast<float>(qFromLittleEndian<quint32>(p + 6));
+    return row;
+}
+
+QList<meas_row> parse_measurements(QByteArrayView bytes) {
+    QList<meas_row> rows;
+    for (qsizetype offset = 0; rows.size() < max_rows && offset + record_length <= bytes.size();
+         offset += record_length) {
+        const meas_row row = decode_row(bytes.sliced(offset, record_length));
+        if (row.num == 0) {
+            break;
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+MeasurementRead read_measurements(const QString& path) {
+    MeasurementRead out;
+    // A record that is not wholly inside the file reads as zero bytes, so its number 0 ends the
+    // reading just as a stored number 0 does.
+    for (int i = 1; i <= max_rows; ++i) {
+        RecordRead record = read_record(path, i, record_length);
+        if (record.error) {
+            out.rows.clear();
+            out.error = record.error;
+            break;
+        }
+        const meas_row row = decode_row(record.bytes);
+        if (row.num == 0) {
+            break;
+        }
+        out.rows.append(row);
+    }
+    return out;
+}
+
+std::optional<FileError> write_measurements(const QString& path, const QList<meas_row>& rows) {
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    QList<QByteArray> records;
+    records.reserve(rows.size());
+    for (const meas_row& row : rows) {
+        records.append(encode_row(row));
+    }
+    return save_records(path, records);
+}
+
+QString with_dat_extension(const QString& name) {
+    const qsizetype at = name.size() >= 4 ? name.size() - 4 : 0;
+    const bool has_extension = !name.isEmpty() && name[at] == QChar('.');
+    return has_extension ? name : name + QStringLiteral(".dat");
+}
