@@ -1,0 +1,284 @@
+#include "main_window.h"
+
+#include "mm.h"
+#include "record_file.h"
+#include "statement.h"
+#include "ui/about.h"
+#include "ui/dialogs.h"
+#include "ui_main_window.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+// Sets a box's text from code: the box's change handling runs, and the cursor goes to the start.
+void set_box(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+void append_row(const QStringList& row, QListWidget* name, QListWidget* col, QListWidget* price,
+                QListWidget* date) {
+    name->addItem(row[0]);
+    col->addItem(row[1]);
+    price->addItem(row[2]);
+    date->addItem(row[3]);
+}
+
+void add_heading(QListWidget* list, const QString& heading) {
+    list->addItem(heading);
+    list->setCurrentRow(0);
+}
+
+} // namespace
+
+static void init_unsold_resources() {
+    Q_INIT_RESOURCE(unsold);
+}
+
+MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MW>()), dialogs(dialogs_),
+      today(std::move(today_)) {
+    init_unsold_resources();
+    ui->setupUi(this);
+    // A fixed border with the close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ui->centralwidget->minimumSize() + QSize(0, ui->menubar->sizeHint().height()));
+
+    connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::on_txt_name_changed);
+    connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::on_txt_col_changed);
+    connect(ui->txt_price, &QLineEdit::textChanged, this, &MW::on_txt_price_changed);
+    connect(ui->txt_pdate, &QLineEdit::textChanged, this, &MW::on_txt_pdate_changed);
+    connect(ui->btn_add, &QPushButton::clicked, this, &MW::on_btn_add_clicked);
+    connect(ui->btn_clr, &QPushButton::clicked, this, &MW::on_btn_clr_clicked);
+    connect(ui->btn_clear, &QPushButton::clicked, this, &MW::on_btn_clear_clicked);
+    connect(ui->com_month, &QComboBox::activated, this, &MW::on_com_month_click);
+    connect(ui->com_year, &QComboBox::activated, this, &MW::on_com_year_click);
+    connect(ui->btn_calc, &QPushButton::clicked, this, &MW::on_btn_calc_clicked);
+    connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::on_btn_unrez_clr_clicked);
+    connect(ui->btn_save, &QPushButton::clicked, this, &MW::on_btn_save_clicked);
+    connect(ui->ab001, &QAction::triggered, this, &MW::on_ab001_click);
+
+    // btn_add is the window's default button. A main window has none of its own, so the Enter
+    // key is a window shortcut; it also reaches the text boxes, which do not claim it.
+    auto* enter = new QShortcut(this);
+    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    enter->setContext(Qt::WindowShortcut);
+    connect(enter, &QShortcut::activated, this, &MW::on_enter_key);
+
+    load();
+}
+
+MW::~MW() = default;
+
+void MW::load() {
+    unrez_pos = 1;
+    xmax = 1;
+    ymax = 1;
+
+    ctrl.reset();
+    show_contr();
+    // Both lists are sorted; the items come in their sorted order already.
+    ui->com_month->addItems(month_items());
+    ui->com_year->addItems(year_items());
+    ui->com_month->setCurrentIndex(-1);
+    ui->com_month->setEditText(month_prompt());
+    ui->com_year->setCurrentIndex(-1);
+    ui->com_year->setEditText(year_prompt());
+
+    head_lists(2);
+}
+
+void MW::head_lists(std::int16_t mode) {
+    if (mode == 1) {
+        ui->lst_name_unrez->clear();
+        ui->lst_col_unrez->clear();
+        ui->lst_price_unrez->clear();
+        ui->lst_date_unrez->clear();
+        add_heading(ui->lst_col_unrez, QStringLiteral("Количество"));
+        add_heading(ui->lst_date_unrez, QStringLiteral("Плановая Дата"));
+        add_heading(ui->lst_name_unrez, QStringLiteral("Название"));
+        add_heading(ui->lst_price_unrez, QStringLiteral("Цена"));
+    } else if (mode == 2) {
+        for (QListWidget* list :
+             {ui->lst_name_add, ui->lst_name_unrez, ui->lst_col_add, ui->lst_col_unrez,
+              ui->lst_price_add, ui->lst_price_unrez, ui->lst_date_add, ui->lst_date_unrez}) {
+            list->clear();
+        }
+        add_heading(ui->lst_col_add, QStringLiteral("Количество"));
+        add_heading(ui->lst_col_unrez, QStringLiteral("Количество"));
+        add_heading(ui->lst_date_add, QStringLiteral("Плановая Дата"));
+        add_heading(ui->lst_date_unrez, QStringLiteral("Плановая Дата"));
+        add_heading(ui->lst_name_add, QStringLiteral("Название"));
+        add_heading(ui->lst_name_unrez, QStringLiteral("Название"));
+        add_heading(ui->lst_price_add, QStringLiteral("Цена"));
+        add_heading(ui->lst_price_unrez, QStringLiteral("Цена"));
+    }
+}
+
+void MW::show_contr() {
+    ui->lb_contr->setText(ctrl.label());
+}
+
+void MW::control_date_reset() {
+    // The lists first, so that the date ends as "000000" whatever their change of selection did.
+    ui->com_month->setCurrentIndex(-1);
+    ui->com_month->setEditText(month_prompt());
+    ui->com_year->setCurrentIndex(-1);
+    ui->com_year->setEditText(year_prompt());
+    ctrl.reset();
+    show_contr();
+}
+
+void MW::on_txt_name_changed(const QString& text) {
+    const name_entry e = filter_name(text);
+    if (e.text != text) {
+        set_box(ui->txt_name, e.text);
+    }
+    in_name = e.value;
+}
+
+void MW::on_txt_col_changed(const QString& text) {
+    const col_entry e = filter_col(text);
+    if (e.text != text) {
+        set_box(ui->txt_col, e.text);
+    }
+    in_col = e.value;
+}
+
+void MW::on_txt_price_changed(const QString& text) {
+    const price_entry e = filter_price(text);
+    if (e.text != text) {
+        set_box(ui->txt_price, e.text);
+    }
+    in_price = e.value;
+}
+
+void MW::on_txt_pdate_changed(const QString& text) {
+    const pdate_entry e = filter_pdate(text);
+    if (e.text != text) {
+        set_box(ui->txt_pdate, e.text);
+    }
+    in_pdate = e.value;
+}
+
+void MW::on_btn_add_clicked() {
+    const bool blank_date = in_pdate == FixedText<6>::stored(QString());
+    if (in_price == 0 || blank_date || in_name.isEmpty() || in_col == 0) {
+        return;
+    }
+    // A full table takes no more products; refused like every other add.
+    if (xmax > product_table::capacity) {
+        return;
+    }
+    product& p = tbl_add[xmax];
+    p.name.store(in_name);
+    p.pdate = in_pdate;
+    p.price = in_price;
+    p.col = in_col;
+    append_row(add_row(p), ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add);
+    ++xmax;
+    on_btn_clr_clicked();
+}
+
+void MW::on_btn_clr_clicked() {
+    set_box(ui->txt_col, QString());
+    set_box(ui->txt_name, QString());
+    set_box(ui->txt_pdate, QString());
+    set_box(ui->txt_price, QString());
+    in_col = 0;
+    in_price = 0;
+    in_name.clear();
+    in_pdate = FixedText<6>::stored(QString());
+}
+
+void MW::on_btn_clear_clicked() {
+    tbl_add.blank(product_table::capacity);
+    tbl_unrez.blank(product_table::capacity);
+    xmax = 1;
+    ymax = 1;
+    unrez_pos = 1;
+    head_lists(2);
+    control_date_reset();
+    ui->txt_name->setFocus();
+}
+
+void MW::on_com_month_click(int index) {
+    if (index < 0) {
+        return;
+    }
+    ctrl.choose_month(ui->com_month->itemText(index));
+    show_contr();
+}
+
+void MW::on_com_year_click(int index) {
+    if (index < 0) {
+        return;
+    }
+    ctrl.choose_year(ui->com_year->itemText(index));
+    show_contr();
+}
+
+void MW::on_btn_calc_clicked() {
+    if (ctrl.ctrl_date.raw() == QStringLiteral("000000")) {
+        dialogs.message(this, QStringLiteral("Выберите контрольную дату !"),
+                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
+    head_lists(1);
+    tbl_unrez.blank(product_table::capacity);
+    unrez_pos = 1;
+    for (std::int16_t slot = 1; slot < xmax; ++slot) {
+        if (is_unrez(ctrl.ctrl_date, tbl_add, slot) == truth_true) {
+            tbl_unrez[unrez_pos] = tbl_add[slot];
+            ++unrez_pos;
+            append_row(unrez_row(tbl_add[slot]), ui->lst_name_unrez, ui->lst_col_unrez,
+                       ui->lst_price_unrez, ui->lst_date_unrez);
+        }
+    }
+    ymax = unrez_pos;
+    ui->lb_rez->setText(total_label(unrez_total(ctrl.ctrl_date, tbl_unrez, ymax)));
+}
+
+void MW::on_btn_unrez_clr_clicked() {
+    head_lists(1);
+}
+
+void MW::on_btn_save_clicked() {
+    // The preset name begins with a Latin capital C; the other letters are Cyrillic.
+    const FileRequest request{QString(), QStringLiteral("C") + QStringLiteral("правка"),
+                              QStringLiteral("*.txt"), QCoreApplication::applicationDirPath()};
+    const std::optional<QString> chosen = dialogs.save_file(this, request);
+    if (!chosen) {
+        return;
+    }
+    Fname = with_txt_suffix(*chosen);
+    const statement_input in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
+                             today()};
+    if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {
+        dialogs.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
+                        MsgButtons::Ok);
+        return;
+    }
+    if (!dialogs.open_in_viewer(Fname)) {
+        dialogs.message(this,
+                        QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") + Fname,
+                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+    }
+}
+
+void MW::on_ab001_click() {
+    show_about(dialogs, this);
+}
+
+void MW::on_enter_key() {
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+        button->click();
+        return;
+    }
+    on_btn_add_clicked();
+}

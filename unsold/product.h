@@ -1,0 +1,79 @@
+#pragma once
+
+#include "fixed_text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// One product line of the statement.
+struct product {
+    FixedText<40> name = FixedText<40>::stored(QString());
+    std::int16_t col = 0; // quantity
+    float price = 0;      // price of one unit
+    // Planned sale date: the month in the first 2 characters, the year in the last 4 ("032004").
+    FixedText<6> pdate = FixedText<6>::stored(QString());
+
+    friend bool operator==(const product&, const product&) = default;
+};
+
+// A table of 50 products addressed by slot number 1 to 50. Every slot starts blank: name and
+// date all blanks, quantity and price 0.
+class product_table {
+public:
+    static constexpr int capacity = 50;
+
+    product& operator[](int slot) { return rows_.at(static_cast<std::size_t>(slot - 1)); }
+    const product& operator[](int slot) const {
+        return rows_.at(static_cast<std::size_t>(slot - 1));
+    }
+
+    // Blanks slots 1 to last.
+    void blank(int last) {
+        for (int slot = 1; slot <= last; ++slot) {
+            (*this)[slot] = product{};
+        }
+    }
+
+    friend bool operator==(const product_table&, const product_table&) = default;
+
+private:
+    std::array<product, capacity> rows_{};
+};
+
+// The four texts of a product's row in the lists of all products: the name without blanks at
+// both ends, the quantity and the price in the number display, all six date characters.
+QStringList add_row(const product& p);
+// The row in the unrealized lists: as add_row, but the date without blanks at both ends.
+QStringList unrez_row(const product& p);
+
+// The entry boxes' filters. Each gives the text the box keeps and the value taken from it.
+struct name_entry {
+    QString text;
+    QString value;
+};
+struct col_entry {
+    QString text;
+    std::int16_t value = 0;
+};
+struct price_entry {
+    QString text;
+    float value = 0;
+};
+struct pdate_entry {
+    QString text;
+    FixedText<6> value = FixedText<6>::stored(QString());
+};
+
+// Name: a text longer than 40 characters is emptied.
+name_entry filter_name(const QString& text);
+// Quantity: the digit-only filter with a limit of 5; a number beyond 16 bits empties the box.
+col_entry filter_col(const QString& text);
+// Price: a text longer than 6 characters is emptied; the value is the text read as a number,
+// rounded to the nearest 32-bit float. A number beyond the range of a 32-bit float ("9e99")
+// empties the box too.
+price_entry filter_price(const QString& text);
+// Date: a text longer than 6 characters is emptied; the value is the text in 6 characters.
+pdate_entry filter_pdate(const QString& text);

@@ -1,0 +1,550 @@
+#include "code_page.h"
+#include "fake_dialogs.h"
+#include "main_window.h"
+#include "qt_print.h"
+#include "type_text.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = FakeDialogs::Kind;
+
+const QString date_heading = QStringLiteral("Плановая Дата");
+
+class Window : public ::testing::Test {
+protected:
+    FakeDialogs dialogs;
+    MW w{dialogs, [] { return QDate(2024, 12, 21); }};
+
+    void SetUp() override {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    template <typename T> T* child(const char* name) {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        if (c == nullptr) {
+            ADD_FAILURE() << "no control " << name;
+        }
+        return c;
+    }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) { return child<QPushButton>(name); }
+    QComboBox* combo(const char* name) { return child<QComboBox>(name); }
+    QString label(const char* name) { return child<QLabel>(name)->text(); }
+
+    QStringList rows(const char* list) {
+        QStringList out;
+        const QListWidget* l = child<QListWidget>(list);
+        for (int i = 0; i < l->count(); ++i) {
+            out << l->item(i)->text();
+        }
+        return out;
+    }
+    // The four lists of one set, row by row: {name, quantity, price, date}.
+    QList<QStringList> table(const char* set) {
+        const QByteArray s(set);
+        const QStringList names = rows("lst_name_" + s);
+        const QStringList cols = rows("lst_col_" + s);
+        const QStringList prices = rows("lst_price_" + s);
+        const QStringList dates = rows("lst_date_" + s);
+        EXPECT_EQ(names.size(), cols.size());
+        EXPECT_EQ(names.size(), prices.size());
+        EXPECT_EQ(names.size(), dates.size());
+        QList<QStringList> out;
+        for (int i = 0; i < names.size(); ++i) {
+            out.append({names.value(i), cols.value(i), prices.value(i), dates.value(i)});
+        }
+        return out;
+    }
+    QStringList entry_texts() {
+        return {box("txt_name")->text(), box("txt_col")->text(), box("txt_price")->text(),
+                box("txt_pdate")->text()};
+    }
+    void type_entry(const QString& name, const QString& col, const QString& price,
+                    const QString& date) {
+        type_text(box("txt_name"), name);
+        type_text(box("txt_col"), col);
+        type_text(box("txt_price"), price);
+        type_text(box("txt_pdate"), date);
+    }
+    void add(const QString& name, const QString& col, const QString& price, const QString& date) {
+        type_entry(name, col, price, date);
+        QTest::mouseClick(button("btn_add"), Qt::LeftButton);
+    }
+    // Chooses an item with the arrow keys, as a user does in a closed drop-down list.
+    void choose(const char* name, const QString& item) {
+        QComboBox* c = combo(name);
+        const int target = c->findText(item);
+        ASSERT_GE(target, 0) << item.toStdString();
+        while (c->currentIndex() < target) {
+            QTest::keyClick(c, Qt::Key_Down);
+        }
+        while (c->currentIndex() > target) {
+            QTest::keyClick(c, Qt::Key_Up);
+        }
+    }
+    void choose_june_2005() {
+        choose("com_month", QStringLiteral("06 - Июнь"));
+        choose("com_year", QStringLiteral(" 2005 г."));
+    }
+    void add_worked_example() {
+        add(QStringLiteral("Стол письменный"), "10", "1500", "032004");
+        add(QStringLiteral("Стул"), "25", "350", "112005");
+    }
+};
+
+const QList<QStringList> add_headings{{QStringLiteral("Название"), QStringLiteral("Количество"),
+                                       QStringLiteral("Цена"), date_heading}};
+
+TEST_F(Window, StartsWithHeadingsAndNoControlDate) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Справка о нереализованной продукции"));
+    EXPECT_EQ(w.objectName(), QStringLiteral("MW"));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(548, 625));
+    EXPECT_EQ(table("add"), add_headings);
+    EXPECT_EQ(table("unrez"), add_headings);
+    for (const char* list :
+         {"lst_name_add", "lst_col_add", "lst_price_add", "lst_date_add", "lst_name_unrez",
+          "lst_col_unrez", "lst_price_unrez", "lst_date_unrez"}) {
+        EXPECT_EQ(child<QListWidget>(list)->currentRow(), 0) << list;
+        EXPECT_FALSE(child<QListWidget>(list)->accessibleName().isEmpty()) << list;
+    }
+    EXPECT_EQ(label("lb_contr"), QStringLiteral("Контрольная Дата:\r\n000000"));
+    EXPECT_EQ(label("lb_rez"), QStringLiteral(" Общая сумма :"));
+    EXPECT_EQ(label("Label1"), QString(51, ' ') + QStringLiteral("Очистить"));
+    EXPECT_EQ(combo("com_month")->count(), 12);
+    EXPECT_EQ(combo("com_year")->count(), 21);
+    EXPECT_EQ(combo("com_month")->currentIndex(), -1);
+    EXPECT_EQ(combo("com_month")->currentText(), QStringLiteral("            Месяц        "));
+    EXPECT_EQ(combo("com_year")->currentText(), QStringLiteral("              Год         "));
+    EXPECT_EQ(button("btn_calc")->text(),
+              QStringLiteral("Сформировать список нереализованной продукции"));
+    EXPECT_EQ(button("btn_save")->text(), QStringLiteral("Сохранить в файл (*txt)"));
+    EXPECT_EQ(button("btn_clear")->text(), QStringLiteral("Очистить все полученные данные"));
+    EXPECT_EQ(button("btn_unrez_clr")->text(), QStringLiteral("Очистить"));
+    for (const char* name : {"txt_name", "txt_col", "txt_price", "txt_pdate", "btn_add", "btn_clr",
+                             "com_month", "com_year"}) {
+        EXPECT_FALSE(child<QWidget>(name)->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_FALSE(button("btn_add")->icon().isNull());
+    EXPECT_FALSE(button("btn_clr")->icon().isNull());
+    EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+TEST_F(Window, AddAppendsRowsAndEmptiesTheEntry) {
+    add(QStringLiteral("Стол письменный"), "10", "0.5", "0105");
+    add(QStringLiteral("   "), "3", "350.5", "122004");
+    const QList<QStringList> expected{
+        add_headings[0],
+        {QStringLiteral("Стол письменный"), " 10", " .5", "0105  "},
+        {"", " 3", " 350.5", "122004"},
+    };
+    EXPECT_EQ(table("add"), expected);
+    EXPECT_EQ(entry_texts(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(w.xmax, 3);
+    EXPECT_EQ(w.tbl_add[1].name.raw(), QStringLiteral("Стол письменный").leftJustified(40));
+    EXPECT_EQ(w.tbl_add[1].col, 10);
+    EXPECT_EQ(w.tbl_add[1].price, 0.5f);
+    EXPECT_EQ(w.tbl_add[1].pdate.raw(), QStringLiteral("0105  "));
+    EXPECT_EQ(w.in_col, 0);
+    EXPECT_EQ(w.in_price, 0);
+    EXPECT_TRUE(w.in_name.isEmpty());
+    // The heading rows stay selected while rows are added.
+    EXPECT_EQ(child<QListWidget>("lst_name_add")->currentRow(), 0);
+}
+
+TEST_F(Window, RefusedAddsKeepTheFourTexts) {
+    struct Case {
+        const char* name;
+        const char* col;
+        const char* price;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"", "5", "10", "012005"},     // no name
+        {"Mel", "", "10", "012005"},   // no quantity
+        {"Mel", "0", "10", "012005"},  // quantity 0
+        {"Mel", "5", "", "012005"},    // no price
+        {"Mel", "5", "abc", "012005"}, // a price that reads as 0
+        {"Mel", "5", "10", ""},        // no date
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(button("btn_clr"), Qt::LeftButton);
+        type_entry(c.name, c.col, c.price, c.date);
+        const QStringList before = entry_texts();
+        QTest::mouseClick(button("btn_add"), Qt::LeftButton);
+        EXPECT_EQ(entry_texts(), before) << c.name << "|" << c.col << "|" << c.price;
+        EXPECT_EQ(w.xmax, 1);
+        EXPECT_EQ(table("add"), add_headings);
+    }
+    EXPECT_TRUE(dialogs.calls.isEmpty());
+}
+
+TEST_F(Window, QuantityBoxFilter) {
+    QLineEdit* col = box("txt_col");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::int16_t value;
+    };
+    const Case cases[] = {
+        {"12", "12", 12},
+        {"12a", "", 0},
+        {"3.", "", 0},
+        {"-", "", 0},
+        {"123456", "", 0},
+        {"99999", "", 0},
+        {"32767", "32767", 32767},
+    };
+    for (const Case& c : cases) {
+        col->clear();
+        type_text(col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(col->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(w.in_col, c.value) << c.typed;
+    }
+    // A pasted text is tested by its last character only, and read up to its first letter.
+    col->setText("1a5");
+    EXPECT_EQ(col->text(), QStringLiteral("1a5"));
+    EXPECT_EQ(w.in_col, 1);
+    // A box emptied by its filter puts the cursor at the start.
+    col->setText("15");
+    type_text(col, "x");
+    EXPECT_EQ(col->text(), QString());
+    EXPECT_EQ(col->cursorPosition(), 0);
+}
+
+TEST_F(Window, PriceNameAndDateBoxesAreCutByLengthOnly) {
+    type_text(box("txt_price"), "-3");
+    EXPECT_EQ(w.in_price, -3);
+    box("txt_price")->setText("12.5");
+    EXPECT_EQ(w.in_price, 12.5f);
+    box("txt_price")->setText("123456");
+    EXPECT_EQ(w.in_price, 123456);
+    type_text(box("txt_price"), "7");
+    EXPECT_EQ(box("txt_price")->text(), QString());
+    EXPECT_EQ(w.in_price, 0);
+    box("txt_price")->setText("9e99");
+    EXPECT_EQ(box("txt_price")->text(), QString());
+    EXPECT_EQ(w.in_price, 0);
+
+    box("txt_name")->setText(QString(40, QChar(u'Ж')));
+    EXPECT_EQ(w.in_name.size(), 40);
+    type_text(box("txt_name"), "x");
+    EXPECT_EQ(box("txt_name")->text(), QString());
+    EXPECT_EQ(w.in_name, QString());
+
+    type_text(box("txt_pdate"), "032004");
+    EXPECT_EQ(w.in_pdate.raw(), QStringLiteral("032004"));
+    type_text(box("txt_pdate"), "1");
+    EXPECT_EQ(box("txt_pdate")->text(), QString());
+    EXPECT_EQ(w.in_pdate.raw(), QString(6, ' '));
+}
+
+TEST_F(Window, EnterInAnyEntryBoxAdds) {
+    for (const char* name : {"txt_name", "txt_col", "txt_price", "txt_pdate"}) {
+        type_entry(QStringLiteral("Стул"), "2", "7", "012005");
+        box(name)->setFocus();
+        QTest::keyClick(box(name), Qt::Key_Return);
+        EXPECT_EQ(entry_texts(), QStringList({"", "", "", ""})) << name;
+    }
+    type_entry(QStringLiteral("Стул"), "2", "7", "012005");
+    QTest::keyClick(box("txt_col"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.xmax, 6);
+    EXPECT_EQ(table("add").size(), 6);
+}
+
+TEST_F(Window, EnterOnAFocusedButtonPressesThatButton) {
+    dialogs.answers.push_back(MsgAnswer::Ok);
+    button("btn_calc")->setFocus();
+    QTest::keyClick(button("btn_calc"), Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Выберите контрольную дату !"));
+}
+
+TEST_F(Window, TheFiftyFirstProductIsRefusedAndClearAllBlanksAll) {
+    for (int i = 1; i <= 51; ++i) {
+        add(QStringLiteral("Товар %1").arg(i), "1", "2", "012004");
+    }
+    EXPECT_EQ(w.xmax, 51);
+    EXPECT_EQ(table("add").size(), 51);
+    EXPECT_EQ(table("add").back()[0], QStringLiteral("Товар 50"));
+    // The refused 51st product stays in the boxes, like every refused add.
+    EXPECT_EQ(box("txt_name")->text(), QStringLiteral("Товар 51"));
+    EXPECT_TRUE(dialogs.calls.isEmpty());
+
+    choose("com_year", QStringLiteral(" 2005 г."));
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    EXPECT_EQ(w.ymax, 51);
+    EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  100"));
+
+    QTest::mouseClick(button("btn_clear"), Qt::LeftButton);
+    EXPECT_EQ(w.tbl_add, product_table{});
+    EXPECT_EQ(w.tbl_unrez, product_table{});
+    EXPECT_EQ(w.tbl_add[50].pdate.raw(), QString(6, ' '));
+    EXPECT_EQ(w.xmax, 1);
+    EXPECT_EQ(w.ymax, 1);
+    EXPECT_EQ(w.unrez_pos, 1);
+    EXPECT_EQ(table("add"), add_headings);
+    EXPECT_EQ(table("unrez"), add_headings);
+    // The entry boxes and the total keep their texts.
+    EXPECT_EQ(box("txt_name")->text(), QStringLiteral("Товар 51"));
+    EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  100"));
+    EXPECT_TRUE(box("txt_name")->hasFocus());
+}
+
+TEST_F(Window, ControlDateChoices) {
+    choose("com_month", QStringLiteral("03 - Март"));
+    EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("030000"));
+    EXPECT_EQ(label("lb_contr"), QStringLiteral("Контрольная Дата:\r\n030000"));
+    choose("com_year", QStringLiteral(" 2005 г."));
+    EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("032005"));
+    choose("com_month", QStringLiteral("06 - Июнь"));
+    EXPECT_EQ(label("lb_contr"), QStringLiteral("Контрольная Дата:\r\n062005"));
+
+    // Text typed into an entry line changes nothing.
+    QLineEdit* line = combo("com_month")->lineEdit();
+    line->selectAll();
+    type_text(line, "12");
+    EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("062005"));
+    EXPECT_EQ(combo("com_month")->count(), 12);
+
+    QTest::mouseClick(button("btn_clear"), Qt::LeftButton);
+    EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("000000"));
+    EXPECT_EQ(label("lb_contr"), QStringLiteral("Контрольная Дата:\r\n000000"));
+    EXPECT_EQ(combo("com_month")->currentIndex(), -1);
+    EXPECT_EQ(combo("com_year")->currentIndex(), -1);
+    EXPECT_EQ(combo("com_month")->currentText(), QStringLiteral("            Месяц        "));
+    EXPECT_EQ(combo("com_year")->currentText(), QStringLiteral("              Год         "));
+
+    choose("com_year", QStringLiteral(" 2005 г."));
+    EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("002005"));
+}
+
+TEST_F(Window, FormingWithoutAControlDateAsksForIt) {
+    add(QStringLiteral("Стул"), "2", "7", "012005");
+    dialogs.answers.push_back(MsgAnswer::Ok);
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    const FakeDialogs::Call& call = dialogs.calls[0];
+    EXPECT_EQ(call.kind, Kind::Message);
+    EXPECT_EQ(call.text, QStringLiteral("Выберите контрольную дату !"));
+    EXPECT_EQ(call.title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(call.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(call.buttons, MsgButtons::Ok);
+    EXPECT_EQ(table("unrez"), add_headings);
+    EXPECT_EQ(label("lb_rez"), QStringLiteral(" Общая сумма :"));
+    EXPECT_EQ(w.ymax, 1);
+}
+
+TEST_F(Window, FormingListsTheProductsBeforeTheControlDate) {
+    add(QStringLiteral("Стол"), "10", "1500", "0104");
+    add(QStringLiteral("Шкаф"), "3", "2.5", "052005");
+    add(QStringLiteral("Стул"), "25", "350", "062005");
+    add(QStringLiteral("Полка"), "1", "9", "012006");
+    choose_june_2005();
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+        const QList<QStringList> expected{
+            add_headings[0],
+            {QStringLiteral("Стол"), " 10", " 1500", "0104"},
+            {QStringLiteral("Шкаф"), " 3", " 2.5", "052005"},
+        };
+        EXPECT_EQ(table("unrez"), expected);
+        EXPECT_EQ(w.ymax, 3);
+        EXPECT_EQ(w.tbl_unrez[2], w.tbl_add[2]);
+        EXPECT_EQ(w.tbl_unrez[3], product{});
+        EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  15008"));
+    }
+    // An earlier control date gives a shorter list and its own total; the short date "0104"
+    // reads as the year 4.
+    choose("com_year", QStringLiteral(" 2004 г."));
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    EXPECT_EQ(table("unrez").size(), 2);
+    EXPECT_EQ(w.ymax, 2);
+    EXPECT_EQ(w.tbl_unrez[2], product{});
+    EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  15000"));
+    // None before the control date: headings only and the total 0.
+    QTest::mouseClick(button("btn_clear"), Qt::LeftButton);
+    add(QStringLiteral("Стул"), "25", "350", "062005");
+    choose_june_2005();
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    EXPECT_EQ(table("unrez"), add_headings);
+    EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  0"));
+}
+
+TEST_F(Window, LargeTotalsInExponentForm) {
+    add(QStringLiteral("Лес"), "2", "617283", "012005");
+    add(QStringLiteral("Уголь"), "32767", "999999", "012005");
+    choose_june_2005();
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  3.27682E+10"));
+}
+
+// Writes the statement to `name` in a fresh folder and returns the file's bytes.
+class SaveStatement : public Window {
+protected:
+    QTemporaryDir dir;
+    QByteArray save_as(const QString& name) {
+        dialogs.paths.push_back(dir.filePath(name));
+        QTest::mouseClick(button("btn_save"), Qt::LeftButton);
+        QFile file(w.Fname);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SaveStatement, WorkedExampleThroughTheWindow) {
+    add_worked_example();
+    choose_june_2005();
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    const QByteArray bytes = save_as(QStringLiteral("Справка"));
+    const char* expected =
+        "Справка о нереализованной продукции.           Дата создания: 21.12.2024\r\n"
+        "--------------------------------------------------------------------------------\r\n"
+        "   Контрольная дата: 062005\r\n"
+        "================================================================================\r\n"
+        "                    Вся продукция.\r\n"
+        "================================================================================\r\n"
+        "Название                                Количество     Цена     Пл.Дата\r\n"
+        "--------------------------------------------------------------------------------\r\n"
+        "Стол письменный                         10               1500     032004\r\n"
+        "Стул                                    25               350     112005\r\n"
+        "================================================================================\r\n"
+        "                    Нереализованная продукция.\r\n"
+        "================================================================================\r\n"
+        "Название                                Количество     Цена     Пл.Дата\r\n"
+        "--------------------------------------------------------------------------------\r\n"
+        "Стол письменный                         10               1500     032004\r\n"
+        "--------------------------------------------------------------------------------\r\n"
+        "Общая сумма =  15000\r\n";
+    EXPECT_EQ(bytes, to_cp1251(QString::fromUtf8(expected)));
+
+    ASSERT_EQ(dialogs.of(Kind::Save).size(), 1);
+    const FileRequest& request = dialogs.of(Kind::Save)[0].request;
+    EXPECT_EQ(request.name, QStringLiteral("Cправка"));
+    EXPECT_EQ(request.name[0], QChar('C')); // the Latin letter
+    EXPECT_EQ(request.filter, QStringLiteral("*.txt"));
+    EXPECT_EQ(request.folder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(w.Fname, dir.filePath(QStringLiteral("Справка.txt")));
+    ASSERT_EQ(dialogs.of(Kind::Viewer).size(), 1);
+    EXPECT_EQ(dialogs.of(Kind::Viewer)[0].path, w.Fname);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(SaveStatement, ClearedUnrealizedListsStillGoToTheFile) {
+    add_worked_example();
+    choose_june_2005();
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    QTest::mouseClick(button("btn_unrez_clr"), Qt::LeftButton);
+    EXPECT_EQ(table("unrez"), add_headings);
+    EXPECT_EQ(w.ymax, 2);
+    EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  15000"));
+    const QStringList lines = from_cp1251(save_as("after.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_TRUE(lines[15].startsWith(QStringLiteral("Стол письменный")));
+    EXPECT_EQ(lines[17], QStringLiteral("Общая сумма =  15000"));
+}
+
+TEST_F(SaveStatement, AfterClearAllBothSectionsAreEmptyAndTheTotalStays) {
+    add_worked_example();
+    choose_june_2005();
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    QTest::mouseClick(button("btn_clear"), Qt::LeftButton);
+    const QStringList lines = from_cp1251(save_as("cleared.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 16); // 15 lines and the empty text after the last CR LF
+    EXPECT_EQ(lines[2], QStringLiteral("   Контрольная дата: 000000"));
+    EXPECT_EQ(lines[14], QStringLiteral("Общая сумма =  15000"));
+    EXPECT_EQ(lines[15], QString());
+}
+
+TEST_F(SaveStatement, CancelWritesNothingAndStartsNoViewer) {
+    const QString earlier = dir.filePath(QStringLiteral("Справка.txt"));
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    add_worked_example();
+    dialogs.paths.push_back(std::nullopt);
+    QTest::mouseClick(button("btn_save"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.of(Kind::Save).size(), 1);
+    EXPECT_TRUE(dialogs.of(Kind::Viewer).isEmpty());
+    EXPECT_TRUE(w.Fname.isEmpty());
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Справка.txt"});
+}
+
+TEST_F(SaveStatement, TxtAppendedUnlessTheNameEndsInAnExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"my report", "my report.txt"},
+        {"отчёт.doc", "отчёт.doc"},
+        {"a.md", "a.md.txt"},
+    };
+    for (const auto& [chosen, written] : cases) {
+        const QString name = QString::fromUtf8(chosen);
+        EXPECT_FALSE(save_as(name).isEmpty()) << chosen;
+        EXPECT_EQ(w.Fname, dir.filePath(QString::fromUtf8(written)));
+        // The viewer gets the whole path as one argument, blanks included.
+        EXPECT_EQ(dialogs.of(Kind::Viewer).back().path, w.Fname);
+    }
+}
+
+TEST_F(SaveStatement, AFileThatCannotBeWrittenIsReported) {
+    add_worked_example();
+    dialogs.answers.push_back(MsgAnswer::Ok);
+    const QString path = dir.filePath(QStringLiteral("нет такой папки/отчёт.txt"));
+    dialogs.paths.push_back(path);
+    QTest::mouseClick(button("btn_save"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const FakeDialogs::Call& call = dialogs.messages()[0];
+    EXPECT_TRUE(call.text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + path +
+                                     QStringLiteral("\r\n")))
+        << call.text.toStdString();
+    EXPECT_EQ(call.title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(call.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(call.buttons, MsgButtons::Ok);
+    EXPECT_TRUE(dialogs.of(Kind::Viewer).isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SaveStatement, AViewerThatCannotStartIsReportedAndTheFileStays) {
+    add_worked_example();
+    dialogs.viewer_starts = false;
+    dialogs.answers.push_back(MsgAnswer::Ok);
+    EXPECT_FALSE(save_as(QStringLiteral("с пробелом")).isEmpty());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const FakeDialogs::Call& call = dialogs.messages()[0];
+    EXPECT_EQ(call.text, QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") +
+                             dir.filePath(QStringLiteral("с пробелом.txt")));
+    EXPECT_EQ(call.title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(call.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(call.buttons, MsgButtons::Ok);
+}
+
+TEST_F(Window, F1ShowsTheAboutMessage) {
+    dialogs.answers.push_back(MsgAnswer::Ok);
+    QTest::keyClick(box("txt_name"), Qt::Key_F1);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Об авторах"));
+    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Information);
+    const auto* about = w.findChild<QAction*>(QStringLiteral("ab001"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), QStringLiteral("Про авторов"));
+}
+
+} // namespace
