@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# package_test.sh CPACK_CONFIG APP_ID_PREFIX PROGRAM...
+# Builds the Debian package into a temporary folder, unpacks it with dpkg-deb -x and checks
+# what users get: the control fields, every program, its desktop entry and its icons, and that
+# every program starts offscreen from the unpacked tree and is still running a second later.
+set -euo pipefail
+config=$1 prefix=$2
+shift 2
+programs=("$@")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+tmp=$(mktemp -d)
+app=
+cleanup() {
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "package: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! cpack --config "$config" -G DEB -B "$tmp/out" >"$tmp/cpack.log" 2>&1; then
+  cat "$tmp/cpack.log" >&2
+  echo "package: cpack failed" >&2
+  exit 1
+fi
+debs=("$tmp"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "package: expected one .deb, found: ${debs[*]}" >&2
+  exit 1
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# Control fields: a maintainer, and dependencies that dpkg-shlibdeps found in the programs.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = kvadriga ] || fail "Package is '$(field Package)'"
+[[ "$(field Maintainer)" =~ ^.+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+depends=$(field Depends)
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
+  grep -qxF -- "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
+done
+
+root="$tmp/root"
+dpkg-deb -x "$deb" "$root"
+
+png_size() { # width x height from the PNG header
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*2^24+$2*2^16+$3*2^8+$4, $5*2^24+$6*2^16+$7*2^8+$8 }'
+}
+
+for program in "${programs[@]}"; do
+  app_id="$prefix.$program"
+  exe="$root/usr/bin/$program"
+  desktop="$root/usr/share/applications/$app_id.desktop"
+  svg="$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  png="$root/usr/share/icons/hicolor/48x48/apps/$app_id.png"
+
+  if [ ! -x "$exe" ]; then
+    fail "$program: no executable usr/bin/$program"
+    continue
+  fi
+  [ -f "$desktop" ] || fail "$program: no usr/share/applications/$app_id.desktop"
+  [ -f "$desktop" ] && { "$here/check_desktop_entry.sh" "$desktop" "$program" "$app_id" >/dev/null ||
+    fail "$program: the unpacked desktop entry does not pass"; }
+  if [ -f "$svg" ]; then
+    grep -q '<svg' "$svg" || fail "$program: $svg is not an SVG picture"
+  else
+    fail "$program: no scalable icon $app_id.svg"
+  fi
+  if [ -f "$png" ]; then
+    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+      fail "$program: $app_id.png is not a PNG picture"
+    [ "$(png_size "$png")" = 48x48 ] || fail "$program: $app_id.png is $(png_size "$png"), not 48x48"
+  else
+    fail "$program: no 48x48 icon $app_id.png"
+  fi
+
+  # It starts from the unpacked tree and is still running a second later.
+  QT_QPA_PLATFORM=offscreen "$exe" >"$tmp/$program.log" 2>&1 &
+  app=$!
+  sleep 1
+  if kill -0 "$app" 2>/dev/null; then
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    echo "package: $program starts"
+  else
+    status=0
+    wait "$app" || status=$?
+    fail "$program: ended within a second with status $status: $(cat "$tmp/$program.log")"
+  fi
+  app=
+done
+
+# Nothing but what users need: no test programs, no static libraries, no headers.
+unexpected=$(cd "$root" && find . -type f ! -path './usr/bin/*' ! -path './usr/share/applications/*' \
+  ! -path './usr/share/icons/hicolor/*' ! -path './usr/share/doc/*')
+[ -z "$unexpected" ] || fail "files users do not need: $unexpected"
+for f in "$root"/usr/bin/*; do
+  name=$(basename "$f")
+  [[ " ${programs[*]} " == *" $name "* ]] || fail "unexpected program usr/bin/$name"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package: ok"
