@@ -215,7 +215,7 @@ TEST_F(Window, PastedTextIsJudgedByLengthAndLastCharacterOnly) {
     const Case cases[] = {
         {"txt_xi", "2.5", "2.5", 2},   {"txt_xi", "3.5", "3.5", 4}, {"txt_num", "-12", "-12", -12},
         {"txt_yi", "1e2", "1e2", 100}, {"txt_xi", "12a", "", 0},    {"txt_xi", "1234", "", 0},
-        {"txt_value", "1.5", "", 0},
+        {"txt_value", "1.5", "", 0},   {"txt_num", "1e9", "", 0}, // beyond 16 bits
     };
     for (const Case& c : cases) {
         QLineEdit* b = box(c.box);
