@@ -9,8 +9,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,19 @@ void append_row(const QStringList& row, QListWidget* name, QListWidget* col, QLi
     col->addItem(row[1]);
     price->addItem(row[2]);
     date->addItem(row[3]);
+}
+
+// Narrows a control's font just enough for its caption to fit its width. The forms are laid
+// out for a narrow system font; a wider substitute would cut the long captions.
+void fit_caption(QWidget* control, const QString& caption, int margin) {
+    QFont font = control->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(caption);
+    const int available = control->width() - margin;
+    if (needed <= available || needed == 0) {
+        return;
+    }
+    font.setStretch(std::max(70, 100 * available / needed));
+    control->setFont(font);
 }
 
 void add_heading(QListWidget* list, const QString& heading) {
@@ -48,6 +64,13 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ui->centralwidget->minimumSize() + QSize(0, ui->menubar->sizeHint().height()));
+
+    for (QLabel* label : {ui->lb1_0, ui->lb1_1, ui->lb1_2, ui->lb1_3, ui->lb_month, ui->lb_Year}) {
+        fit_caption(label, label->text(), 2);
+    }
+    for (QPushButton* button : {ui->btn_calc, ui->btn_clear, ui->btn_save}) {
+        fit_caption(button, button->text(), 10);
+    }
 
     connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::on_txt_name_changed);
     connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::on_txt_col_changed);
