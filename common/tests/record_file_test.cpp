@@ -1,3 +1,4 @@
+#include "file_faults.h"
 #include "record_file.h"
 
 #include <QDir>
@@ -110,6 +111,45 @@ TEST(RecordFile, SaveFailingPartWayKeepsTheOldFile) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
     EXPECT_EQ(read_all(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.dat"});
+}
+
+TEST(RecordFile, SaveIntoAnImmutableFolderFailsAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.dat");
+    write_all(path, "old");
+    ImmutableFolder frozen(dir.path());
+    if (!frozen.active()) {
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    }
+    const auto error = save_records(path, records(2, 4));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->op, FileOp::Write);
+    EXPECT_EQ(read_all(path), QByteArray("old"));
+}
+
+TEST(RecordFile, SaveUnderAFileSizeLimitFailsInProcess) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.dat");
+    write_all(path, "old");
+    std::optional<FileError> error;
+    {
+        FileSizeLimit full(20);
+        error = save_records(path, records(3, 26));
+    }
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->reason.isEmpty());
+    EXPECT_EQ(read_all(path), QByteArray("old"));
+    EXPECT_FALSE(save_records(path, records(3, 26))); // the limit is gone again
+}
+
+TEST(RecordFile, ReadsASparseGigabyteFileByRecord) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.dat");
+    ASSERT_TRUE(make_sparse_file(path, qint64(1) << 30));
+    const RecordRead r = read_record(path, 1, 26);
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(r.bytes, QByteArray(26, '\0'));
+    EXPECT_EQ(QFileInfo(path).size(), qint64(1) << 30);
 }
 
 } // namespace
