@@ -100,8 +100,8 @@ void MW::set_box_text(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-qint16 MW::filtered(QLineEdit* box, int limit, QChar last_first, QChar last_last) {
-    const EntryValue entry = filter_entry(box->text(), limit, last_first, last_last);
+qint16 MW::filtered(QLineEdit* box, int limit, QChar first, QChar last) {
+    const EntryValue entry = filter_entry(box->text(), limit, first, last);
     if (entry.text != box->text()) {
         // Runs this box's change handling again, with the empty text.
         set_box_text(box, entry.text);

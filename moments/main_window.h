@@ -64,7 +64,7 @@ private:
     void on_ab001_clicked();
 
     // Applies the digit-only filter to a box and gives its number.
-    qint16 filtered(QLineEdit* box, int limit, QChar last_first, QChar last_last);
+    qint16 filtered(QLineEdit* box, int limit, QChar first, QChar last);
     static void set_box_text(QLineEdit* box, const QString& text);
     void show_row(const meas_row& row);
     void set_count_label();

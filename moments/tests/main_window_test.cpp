@@ -416,6 +416,14 @@ TEST_F(Window, CtrlCAndCtrlXActWhileAnEntryBoxHasTheFocus) {
     EXPECT_EQ(box("txt_num")->text(), QStringLiteral("42"));
     EXPECT_EQ(read_all(path + ".dat").size(), 10); // the file is not touched
 
+    // A list with the focus and a selection does not take Ctrl+C as copy either.
+    add("3", "4");
+    click("op_x");
+    list("lst_xi")->setFocus();
+    key(list("lst_xi"), Qt::Key_C);
+    EXPECT_EQ(list("lst_xi")->count(), 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
     box("txt_value")->setFocus();
     box("txt_value")->selectAll();
     key(box("txt_value"), Qt::Key_X);
