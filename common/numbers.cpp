@@ -40,6 +40,9 @@ QString unsigned_form(double magnitude, int precision, QChar point, bool zero_be
     if (std::isinf(magnitude)) {
         return QStringLiteral("1.#INF");
     }
+    if (std::isnan(magnitude)) {
+        return QStringLiteral("NaN");
+    }
     if (magnitude == 0) {
         return QStringLiteral("0");
     }
@@ -69,13 +72,13 @@ QString unsigned_form(double magnitude, int precision, QChar point, bool zero_be
 }
 
 QString display_form(double value, int precision) {
-    const bool negative = value < 0;
+    const bool negative = std::signbit(value) && value != 0 && !std::isnan(value);
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) +
            unsigned_form(std::fabs(value), precision, QChar('.'), false);
 }
 
 QString plain_form(double value, int precision, const QLocale& locale) {
-    const bool negative = value < 0;
+    const bool negative = std::signbit(value) && value != 0 && !std::isnan(value);
     QString sep = locale.decimalPoint();
     const QChar point = sep.isEmpty() ? QChar('.') : sep[0];
     return (negative ? QStringLiteral("-") : QString()) +

@@ -46,6 +46,10 @@ TEST(NumberDisplay, DoublesAndIntegers) {
     EXPECT_EQ(display_double(1e15).toStdString(), " 1E+15");
     EXPECT_EQ(display_double(32767.0 * 999999.0).toStdString(), " 32766967233");
     EXPECT_EQ(display_double(1e300).toStdString(), " 1E+300");
+    // Only a damaged file can bring these; they must still read as what they are.
+    EXPECT_EQ(display_single(std::nanf("")).toStdString(), " NaN");
+    EXPECT_EQ(plain_double(std::nan("")).toStdString(), "NaN");
+    EXPECT_EQ(display_single(-std::numeric_limits<float>::infinity()).toStdString(), "-1.#INF");
     EXPECT_EQ(display_double(0.1 + 0.2).toStdString(), " .3");
     EXPECT_EQ(display_int(0).toStdString(), " 0");
     EXPECT_EQ(display_int(9).toStdString(), " 9");

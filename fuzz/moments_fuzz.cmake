@@ -1,0 +1,1 @@
+kv_add_fuzzer(fuzz_measurement_file measurement_file_fuzz.cpp moments_core)

@@ -1,0 +1,1 @@
+kv_add_fuzzer(fuzz_statement statement_fuzz.cpp unsold_core)
