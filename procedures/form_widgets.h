@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// A drawn figure of a form: a rectangle outline, a filled rectangle with a border, or a line
+// across the widget's box. The dynamic property "kind" picks it: "outline", "filled",
+// "line_down" (top left to bottom right) or "line_up" (bottom left to top right).
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Shape(QWidget* parent = nullptr);
+
+    void setFillColour(const QColor& colour);
+    QColor fillColour() const { return fill_; }
+    void setBorderWidth(int width);
+    int borderWidth() const { return border_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_ = Qt::black;
+    int border_ = 1;
+};
+
+// A command button whose caption wraps onto as many lines as its width needs.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A text box that reports a click once it has finished with the mouse itself, so that a
+// handler may place the insertion point where it wants it.
+class ClickLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,269 @@
+#include "main_window.h"
+
+#include "mm.h"
+#include "numbers.h"
+#include "random_pick.h"
+#include "register_editor.h"
+#include "register_file.h"
+#include "result_window.h"
+#include "twips.h"
+#include "ui/about.h"
+#include "ui_main_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+const QString greetings[] = {
+    QStringLiteral("Добро пожаловать !!!"),
+    QStringLiteral("Доброго Вам времени суток ."),
+    QStringLiteral("Со мной ваша жизнь станет легче."),
+    QStringLiteral("Не забудьте выключить компьютер."),
+    QStringLiteral("Вы не пожалеете о времени, потраченном на моё освоение."),
+};
+
+QStringList item_texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) {
+        out.append(list->item(i)->text());
+    }
+    return out;
+}
+
+} // namespace
+
+MW::MW(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MW>()), dialogs_(dialogs) {
+    // The pictures live in this static library; its resources are not registered by themselves.
+    Q_INIT_RESOURCE(procedures);
+    ui->setupUi(this);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    move(twips(4305), twips(3150));
+
+    // Panel 1 takes the width that the clock panel leaves.
+    panel1_ = new QLabel(this);
+    panel1_->setObjectName(QStringLiteral("stb_panel1"));
+    panel1_->setFont(ui->Frame1->font());
+    ui->stb_main->addWidget(panel1_, 1);
+    auto* clock_panel = new QWidget(this);
+    clock_panel->setObjectName(QStringLiteral("stb_panel2"));
+    clock_panel->setFixedWidth(twips(1440));
+    auto* clock_layout = new QHBoxLayout(clock_panel);
+    clock_layout->setContentsMargins(2, 0, 2, 0);
+    clock_layout->setSpacing(4);
+    auto* clock_icon = new QLabel(clock_panel);
+    clock_icon->setPixmap(QPixmap(QStringLiteral(":/procedures/images/clock.png")));
+    clock_layout->addWidget(clock_icon);
+    clock_ = new QLabel(clock_panel);
+    clock_->setObjectName(QStringLiteral("stb_clock"));
+    clock_->setFont(ui->Frame1->font());
+    clock_layout->addWidget(clock_, 1);
+    ui->stb_main->addPermanentWidget(clock_panel);
+    clock_timer_ = new QTimer(this);
+    clock_timer_->setInterval(1000);
+    connect(clock_timer_, &QTimer::timeout, this, [this] { show_time(); });
+    clock_timer_->start();
+    show_time();
+
+    setFixedSize(twips(7170), twips(6075) + ui->menubar->sizeHint().height());
+
+    connect(ui->fl001, &QAction::triggered, this, [this] { on_fl001_clicked(); });
+    connect(ui->fl002, &QAction::triggered, this, [this] { on_fl002_clicked(); });
+    connect(ui->fl003, &QAction::triggered, this, [this] { on_fl003_clicked(); });
+    connect(ui->fl005, &QAction::triggered, this, [this] { on_fl005_clicked(); });
+    connect(ui->fl007, &QAction::triggered, this, [this] { on_fl007_clicked(); });
+    connect(ui->ab001, &QAction::triggered, this, [this] { on_ab001_clicked(); });
+    connect(ui->code_list, &QListWidget::itemClicked, this, [this] { on_code_list_clicked(); });
+    connect(ui->btn_SortU, &QPushButton::clicked, this, [this] { on_btn_SortU_clicked(); });
+    connect(ui->btn_SortL, &QPushButton::clicked, this, [this] { on_btn_SortL_clicked(); });
+    connect(ui->btn_Calc, &QPushButton::clicked, this, [this] { on_btn_Calc_clicked(); });
+
+    form_load();
+}
+
+MW::~MW() {
+    // The secondary windows have no owner; they go when the program does.
+    delete result_.data();
+    delete editor_.data();
+}
+
+Result* MW::open_result() const {
+    return result_.data();
+}
+
+AddCreate* MW::open_editor() const {
+    return editor_.data();
+}
+
+QString MW::status_text() const {
+    return panel1_->text();
+}
+
+void MW::show_time() {
+    clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
+void MW::form_load() {
+    panel1_->setText(greetings[pick_one_of_five() - 1]);
+    ui->btn_Calc->setEnabled(false);
+    ui->fl003->setEnabled(false);
+    sel = -1;
+    summ = 0;
+}
+
+void MW::add_row_to_lists(int n) {
+    const wd_rec& row = wd_table[n - 1];
+    ui->shif_list->addItem(row.shif.shown());
+    ui->code_list->addItem(row.code.shown());
+    ui->col_list->addItem(display_int(row.col));
+}
+
+void MW::refill_lists() {
+    ui->shif_list->clear();
+    ui->code_list->clear();
+    ui->col_list->clear();
+    for (ic = 1; ic <= imax; ++ic) {
+        add_row_to_lists(ic);
+    }
+}
+
+// ---- File menu ----
+
+void MW::on_fl001_clicked() {
+    if (editor_) {
+        editor_->show();
+        editor_->raise();
+        editor_->activateWindow();
+        return;
+    }
+    editor_ = new AddCreate(dialogs_);
+    editor_->show();
+}
+
+void MW::on_fl002_clicked() {
+    FileRequest request;
+    request.name = last_open_;
+    const std::optional<QString> path = dialogs_.open_file(this, request);
+    if (!path) {
+        return;
+    }
+    last_open_ = *path;
+    const QString panel_before = panel1_->text();
+    panel1_->setText(*path);
+
+    // Read into copies first: a register that cannot be read leaves the window as it was.
+    wd_table_t table = wd_table;
+    wd_table_t read_buf = wd_read_buf;
+    int last_taken = 0;
+    const std::optional<FileError> error =
+        read_register(*path, read_buf, table, [&last_taken](int n) { last_taken = n; });
+    if (error) {
+        panel1_->setText(panel_before);
+        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
+                         MsgButtons::Ok);
+        return;
+    }
+    wd_table = table;
+    wd_read_buf = read_buf;
+    for (ic = 1; ic <= last_taken; ++ic) {
+        add_row_to_lists(ic);
+        imax = static_cast<qint16>(ic);
+    }
+    panel1_->setText(QStringLiteral("Выполните необходимые Вам действия."));
+    ui->fl002->setEnabled(false);
+    ui->fl003->setEnabled(true);
+}
+
+void MW::on_fl003_clicked() {
+    for (ic = 1; ic <= register_rows; ++ic) {
+        wd_rec& row = wd_table[ic - 1];
+        row.code.store(QString());
+        row.col = 0;
+        row.shif.store(QString());
+    }
+    ui->shif_list->clear();
+    ui->code_list->clear();
+    ui->col_list->clear();
+    ui->fl002->setEnabled(true);
+    summ = 0;
+    imax = 0;
+    panel1_->setText(QStringLiteral("Загрузите нужный вам файл или создайте новый."));
+    ui->fl003->setEnabled(false);
+    ui->fl005->setEnabled(true);
+    ui->btn_Calc->setEnabled(false);
+}
+
+void MW::on_fl005_clicked() {
+    Result* window = result_window();
+    window->show();
+    window->text_timer()->stop();
+}
+
+void MW::on_fl007_clicked() {
+    close();
+}
+
+void MW::on_ab001_clicked() {
+    show_about(dialogs_, this);
+}
+
+// ---- The register ----
+
+void MW::on_code_list_clicked() {
+    ui->btn_Calc->setEnabled(true);
+    sel = static_cast<qint16>(ui->code_list->currentRow());
+    const QListWidgetItem* clicked = ui->code_list->item(sel);
+    if (clicked == nullptr) {
+        return;
+    }
+    const double value = parse_number(clicked->text());
+    for (ic = 0; ic <= imax - 1 && ic < ui->code_list->count(); ++ic) {
+        QListWidgetItem* item = ui->code_list->item(ic);
+        if (parse_number(item->text()) == value) {
+            item->setSelected(true);
+        }
+    }
+}
+
+void MW::on_btn_SortU_clicked() {
+    qint16 mode = 1;
+    sort_by_code(wd_table, imax, mode);
+    refill_lists();
+}
+
+void MW::on_btn_SortL_clicked() {
+    qint16 mode = 2;
+    sort_by_code(wd_table, imax, mode);
+    refill_lists();
+}
+
+Result* MW::result_window() {
+    if (!result_) {
+        result_ = new Result(summ, result_tick);
+    }
+    return result_;
+}
+
+void MW::count_for_code() {
+    summ = ::count_for_code(item_texts(ui->code_list), item_texts(ui->col_list), imax, sel);
+    // Creating the window here, while summ holds the new total, picks its heading.
+    Result* window = result_window();
+    QLabel* label = window->lbl_rez();
+    const QString blanks(6, QChar(' '));
+    label->setText(label->text() + QStringLiteral("\n\n") + blanks + display_int(summ) +
+                   QStringLiteral("\n\n") + blanks + QStringLiteral("человек(а)."));
+    window->show();
+    summ = 0;
+}
+
+void MW::on_btn_Calc_clicked() {
+    count_for_code();
+    ui->fl005->setEnabled(false);
+    result_window()->text_timer()->start();
+}

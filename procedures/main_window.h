@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/dialogs.h"
+#include "wd_rec.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class AddCreate;
+class QLabel;
+class QTimer;
+class Result;
+
+namespace Ui {
+class MW;
+}
+
+// The main window of the register: a register file opened into three list columns (cipher,
+// code, number withdrawn), the selection of every row that shares the code clicked, the sorts
+// by code, and the count shown in the result window. It also opens the register editor.
+class MW : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Message boxes and file dialogs go through `dialogs`, for this window and the editor.
+    explicit MW(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MW() override;
+
+    // The window's state. Rows 1 to imax of wd_table are the register shown.
+    wd_table_t wd_table{};
+    wd_table_t wd_read_buf{};
+    int ic = 0;
+    qint16 imax = 0;
+    qint16 sel = -1;       // list index of the row last clicked in code_list
+    std::int32_t summ = 0; // the count's total; 0 whenever no count is running
+    int result_tick = 0;   // the result window's animation counter, kept across its openings
+
+    // The secondary windows while they are open, else null.
+    Result* open_result() const;
+    AddCreate* open_editor() const;
+    // The text of status panel 1.
+    QString status_text() const;
+
+private:
+    void form_load();
+    void refill_lists();
+    void add_row_to_lists(int n);
+    // The result window, created (running its load step) when it is not open.
+    Result* result_window();
+    void count_for_code();
+
+    void on_fl001_clicked();
+    void on_fl002_clicked();
+    void on_fl003_clicked();
+    void on_fl005_clicked();
+    void on_fl007_clicked();
+    void on_ab001_clicked();
+    void on_code_list_clicked();
+    void on_btn_SortU_clicked();
+    void on_btn_SortL_clicked();
+    void on_btn_Calc_clicked();
+    void show_time();
+
+    std::unique_ptr<Ui::MW> ui;
+    Dialogs& dialogs_;
+    QLabel* panel1_ = nullptr;
+    QLabel* clock_ = nullptr;
+    QTimer* clock_timer_ = nullptr;
+    QString last_open_; // the open dialog offers the file chosen last
+    QPointer<Result> result_;
+    QPointer<AddCreate> editor_;
+};

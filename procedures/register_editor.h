@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/dialogs.h"
+#include "wd_rec.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class AddCreate;
+}
+
+// The register editor: a new register of up to 20 withdrawal records typed one at a time,
+// stepped through, deleted from, and written to a register file with Save as. Every opening
+// starts a blank register. The window deletes itself when closed.
+class AddCreate : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AddCreate(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~AddCreate() override;
+
+    // The register and the entry. Rows 1 to rec_count are what Save as writes.
+    wd_table_t ed_table{};
+    wd_table_t ed_write_buf{};
+    wd_rec ed_entry;
+    qint16 ed_entry_col = 0;
+    int cur_rec = 1;
+    qint16 rec_count = 1;
+    int last_added = 1;
+    int picture = 0; // the number (1 to 5) of the picture shown
+
+private:
+    void form_load();
+    void store_entry();
+    void show_label();
+    void show_row(const wd_rec& row);
+    static void set_box_text(QLineEdit* box, const QString& text);
+
+    void on_btn_add_clicked();
+    void on_btn_erase_clicked();
+    void on_btn_next_clicked();
+    void on_btn_prev_clicked();
+    void on_btn_create_clicked();
+    void on_txt_Fname_clicked();
+    void on_txt_shif_changed();
+    void on_txt_code_changed();
+    void on_txt_col_changed();
+    // Save as: true when the register was written and the editor closed.
+    bool save_as();
+
+    std::unique_ptr<Ui::AddCreate> ui;
+    Dialogs& dialogs_;
+};

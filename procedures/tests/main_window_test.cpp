@@ -1,0 +1,388 @@
+#include "fake_dialogs.h"
+#include "form_widgets.h"
+#include "helpers.h"
+#include "main_window.h"
+#include "register_editor.h"
+#include "result_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString heading = QStringLiteral("По заданному коду выбытия выбыло:");
+const QString not_chosen = QStringLiteral("...Значение не выбрано...");
+
+// The four lines a count appends for a total shown as `total`.
+QString block(const QString& total) {
+    return QStringLiteral("\n\n      ") + total + QStringLiteral("\n\n      человек(а).");
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MW>(dialogs);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        QApplication::processEvents();
+    }
+
+    template <class T> T* child(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (w == nullptr) {
+            ADD_FAILURE() << "no control " << name;
+        }
+        return w;
+    }
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    QListWidget* list(const char* name) const { return child<QListWidget>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+
+    QString register_file(const QByteArray& contents) {
+        const QString path = dir.filePath(QStringLiteral("r%1.dat").arg(++files));
+        write_bytes(path, contents);
+        return path;
+    }
+    void open(const QString& path) {
+        dialogs.paths.push_back(path);
+        action("fl002")->trigger();
+    }
+    void open_rows(const QList<std::tuple<QString, QString, std::int16_t>>& rows) {
+        QByteArray bytes;
+        for (const auto& [shif, code, col] : rows) {
+            bytes += raw_record(shif, code, col);
+        }
+        open(register_file(bytes));
+    }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<MW> window;
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(MainWindow, StartsWithoutARegister) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Работа с кодами выбытия."));
+    EXPECT_EQ(window->objectName(), QStringLiteral("MW"));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QStringList greetings = {
+        QStringLiteral("Добро пожаловать !!!"),
+        QStringLiteral("Доброго Вам времени суток ."),
+        QStringLiteral("Со мной ваша жизнь станет легче."),
+        QStringLiteral("Не забудьте выключить компьютер."),
+        QStringLiteral("Вы не пожалеете о времени, потраченном на моё освоение."),
+    };
+    EXPECT_TRUE(greetings.contains(window->status_text())) << window->status_text().toStdString();
+    EXPECT_TRUE(action("fl002")->isEnabled());
+    EXPECT_FALSE(action("fl003")->isEnabled());
+    EXPECT_TRUE(action("fl005")->isEnabled());
+    EXPECT_FALSE(button("btn_Calc")->isEnabled());
+    EXPECT_TRUE(button("btn_SortU")->isEnabled());
+    EXPECT_TRUE(button("btn_SortL")->isEnabled());
+    EXPECT_EQ(window->sel, -1);
+    EXPECT_EQ(window->imax, 0);
+    EXPECT_FALSE(list("shif_list")->isEnabled());
+    EXPECT_FALSE(list("col_list")->isEnabled());
+    EXPECT_EQ(list("code_list")->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(list("code_list")->accessibleName(), QStringLiteral("Код выбытия"));
+    EXPECT_EQ(list("shif_list")->accessibleName(), QStringLiteral("Шифр предприятия"));
+    EXPECT_EQ(list("col_list")->accessibleName(), QStringLiteral("Кол-во выбывших"));
+}
+
+TEST_F(MainWindow, MenuCaptionsAndShortcuts) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* keys;
+    } items[] = {
+        {"fl001", "Создать базу к.в.", "Ctrl+N"},
+        {"fl002", "Открыть базу к.в.", "Ctrl+O"},
+        {"fl003", "Закрыть базу к.в.", "Ctrl+Z"},
+        {"fl005", "Показать результаты", ""},
+        {"fl007", "Выход", "Ctrl+X"},
+        {"ab001", "Про авторов", "F1"},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(action(item.name)->text(), QString::fromUtf8(item.text));
+        EXPECT_EQ(action(item.name)->shortcut(), QKeySequence(QString::fromLatin1(item.keys)));
+    }
+    EXPECT_EQ(child<QMenu>("fl01")->title(), QStringLiteral("File"));
+    EXPECT_EQ(child<QMenu>("ab01")->title(), QStringLiteral("About"));
+    EXPECT_TRUE(action("fl004")->isSeparator());
+    EXPECT_TRUE(action("fl006")->isSeparator());
+}
+
+TEST_F(MainWindow, OpenShowsTheRowsAndSwapsTheMenus) {
+    open_rows(
+        {{"A1", "7", 3}, {"Завод", "12", -5}, {"B", "abc", 1}, {"C", "1", 2}, {"D", "2", 32767}});
+    ASSERT_EQ(dialogs.of(FakeDialogs::Kind::Open).size(), 1);
+    const FileRequest request = dialogs.of(FakeDialogs::Kind::Open).front().request;
+    EXPECT_TRUE(request.title.isEmpty());
+    EXPECT_TRUE(request.filter.isEmpty());
+    EXPECT_EQ(window->imax, 5);
+    EXPECT_EQ(
+        texts(list("shif_list")),
+        QStringList({"A1" + QString(18, ' '), QStringLiteral("Завод") + QString(15, ' '),
+                     "B" + QString(19, ' '), "C" + QString(19, ' '), "D" + QString(19, ' ')}));
+    EXPECT_EQ(texts(list("code_list")), QStringList({"7   ", "12  ", "abc ", "1   ", "2   "}));
+    EXPECT_EQ(texts(list("col_list")), QStringList({" 3", "-5", " 1", " 2", " 32767"}));
+    EXPECT_EQ(window->status_text(), QStringLiteral("Выполните необходимые Вам действия."));
+    EXPECT_FALSE(action("fl002")->isEnabled());
+    EXPECT_TRUE(action("fl003")->isEnabled());
+    EXPECT_FALSE(button("btn_Calc")->isEnabled());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(MainWindow, OpenOfAnEmptyFileStillOpensTheRegister) {
+    open(register_file(QByteArray()));
+    EXPECT_EQ(window->imax, 0);
+    EXPECT_EQ(list("code_list")->count(), 0);
+    EXPECT_EQ(window->status_text(), QStringLiteral("Выполните необходимые Вам действия."));
+    EXPECT_FALSE(action("fl002")->isEnabled());
+    EXPECT_TRUE(action("fl003")->isEnabled());
+}
+
+TEST_F(MainWindow, CancelledOpenChangesNothing) {
+    const QString greeting = window->status_text();
+    dialogs.paths.push_back(std::nullopt);
+    action("fl002")->trigger();
+    EXPECT_EQ(window->status_text(), greeting);
+    EXPECT_TRUE(action("fl002")->isEnabled());
+    EXPECT_FALSE(action("fl003")->isEnabled());
+    EXPECT_EQ(list("code_list")->count(), 0);
+}
+
+TEST_F(MainWindow, OpenOffersTheFileChosenLast) {
+    const QString path = register_file(raw_record("A", "1", 1));
+    open(path);
+    action("fl003")->trigger();
+    dialogs.paths.push_back(std::nullopt);
+    action("fl002")->trigger();
+    const auto opens = dialogs.of(FakeDialogs::Kind::Open);
+    ASSERT_EQ(opens.size(), 2);
+    EXPECT_TRUE(opens[0].request.name.isEmpty());
+    EXPECT_EQ(opens[1].request.name, path);
+}
+
+TEST_F(MainWindow, UnreadableFileIsToldAndChangesNothing) {
+    const QString greeting = window->status_text();
+    const QString path = dir.filePath(QStringLiteral("missing/folder/r.dat"));
+    open(path);
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Не удалось открыть файл\r\n") +
+                                            QDir::toNativeSeparators(path) +
+                                            QStringLiteral("\r\n")));
+    EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(window->status_text(), greeting);
+    EXPECT_TRUE(action("fl002")->isEnabled());
+    EXPECT_FALSE(action("fl003")->isEnabled());
+    EXPECT_EQ(window->imax, 0);
+}
+
+TEST_F(MainWindow, ClickSelectsEveryRowOfTheSameNumericCode) {
+    open_rows({{"A", "12", 1}, {"B", "012", 2}, {"C", "5", 3}, {"D", "12.0", 4}});
+    click_row(list("code_list"), 0);
+    EXPECT_EQ(selected_rows(list("code_list")), QList<int>({0, 1, 3}));
+    EXPECT_EQ(window->sel, 0);
+    EXPECT_TRUE(button("btn_Calc")->isEnabled());
+
+    // Ctrl+click adds to what is selected.
+    click_row(list("code_list"), 2, Qt::ControlModifier);
+    EXPECT_EQ(selected_rows(list("code_list")), QList<int>({0, 1, 2, 3}));
+    EXPECT_EQ(window->sel, 2);
+
+    // A plain click starts again from the row clicked.
+    click_row(list("code_list"), 2);
+    EXPECT_EQ(selected_rows(list("code_list")), QList<int>({2}));
+}
+
+TEST_F(MainWindow, SortButtonsReorderWholeRows) {
+    open_rows({{"A", "10", 1}, {"B", "9", 2}, {"C", "abc", 3}});
+    click_row(list("code_list"), 1);
+    QTest::mouseClick(button("btn_SortU"), Qt::LeftButton);
+    EXPECT_EQ(texts(list("code_list")), QStringList({"abc ", "9   ", "10  "}));
+    EXPECT_EQ(texts(list("shif_list")), QStringList({"C" + QString(19, ' '), "B" + QString(19, ' '),
+                                                     "A" + QString(19, ' ')}));
+    EXPECT_EQ(texts(list("col_list")), QStringList({" 3", " 2", " 1"}));
+    EXPECT_TRUE(selected_rows(list("code_list")).isEmpty());
+    EXPECT_EQ(window->sel, 1);
+    EXPECT_TRUE(button("btn_Calc")->isEnabled());
+
+    QTest::mouseClick(button("btn_SortL"), Qt::LeftButton);
+    EXPECT_EQ(texts(list("code_list")), QStringList({"10  ", "9   ", "abc "}));
+    EXPECT_EQ(texts(list("col_list")), QStringList({" 1", " 2", " 3"}));
+}
+
+TEST_F(MainWindow, CountOnAFreshResultWindow) {
+    open_rows({{"A", "12", 3}, {"B", "5", 4}, {"C", "012", 6}});
+    click_row(list("code_list"), 0);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton);
+    Result* result = window->open_result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_EQ(result->lbl_rez()->text(), heading + block(" 9"));
+    EXPECT_EQ(result->sh_enabled()->fillColour(), Result::desktop_colour());
+    EXPECT_TRUE(result->text_timer()->isActive());
+    EXPECT_FALSE(action("fl005")->isEnabled());
+    EXPECT_EQ(window->summ, 0);
+
+    // While the window stays open, each count appends four lines.
+    click_row(list("code_list"), 1);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton);
+    EXPECT_EQ(window->open_result(), result);
+    EXPECT_EQ(result->lbl_rez()->text(), heading + block(" 9") + block(" 4"));
+}
+
+TEST_F(MainWindow, CountWithTotalZeroCreatesTheNoValueHeading) {
+    open_rows({{"A", "7", 5}, {"B", "7", -5}});
+    click_row(list("code_list"), 1);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton);
+    Result* result = window->open_result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->lbl_rez()->text(), not_chosen + block(" 0"));
+    EXPECT_EQ(result->sh_enabled()->fillColour(), QColor(0, 0, 0));
+}
+
+TEST_F(MainWindow, CountBeyondSixteenBitsIsExact) {
+    open_rows({{"A", "1", 9999}, {"B", "1", 9999}, {"C", "1", 9999}, {"D", "1", 9999}});
+    click_row(list("code_list"), 0);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton);
+    ASSERT_NE(window->open_result(), nullptr);
+    EXPECT_EQ(window->open_result()->lbl_rez()->text(), heading + block(" 39996"));
+}
+
+TEST_F(MainWindow, CountAfterASortUsesThePositionClickedBefore) {
+    open_rows({{"A", "10", 1}, {"B", "9", 2}, {"C", "abc", 3}});
+    click_row(list("code_list"), 0); // code 10
+    QTest::mouseClick(button("btn_SortU"), Qt::LeftButton);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton); // position 0 now holds abc
+    ASSERT_NE(window->open_result(), nullptr);
+    EXPECT_EQ(window->open_result()->lbl_rez()->text(), heading + block(" 3"));
+}
+
+TEST_F(MainWindow, ShowResultsBeforeAnyCount) {
+    action("fl005")->trigger();
+    Result* result = window->open_result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_EQ(result->lbl_rez()->text(), not_chosen);
+    EXPECT_EQ(result->sh_enabled()->fillColour(), QColor(0, 0, 0));
+    EXPECT_FALSE(result->text_timer()->isActive());
+    EXPECT_TRUE(action("fl005")->isEnabled());
+
+    // A count on the window opened this way appends to it and starts the animation.
+    open_rows({{"A", "1", 2}});
+    click_row(list("code_list"), 0);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton);
+    EXPECT_EQ(window->open_result(), result);
+    EXPECT_EQ(result->lbl_rez()->text(), not_chosen + block(" 2"));
+    EXPECT_TRUE(result->text_timer()->isActive());
+}
+
+TEST_F(MainWindow, CloseEmptiesTheRegister) {
+    open_rows({{"A", "1", 2}, {"B", "1", 3}});
+    click_row(list("code_list"), 0);
+    QTest::mouseClick(button("btn_Calc"), Qt::LeftButton);
+    action("fl003")->trigger();
+    EXPECT_EQ(window->imax, 0);
+    EXPECT_EQ(window->summ, 0);
+    EXPECT_EQ(window->sel, 0);
+    for (const char* name : {"shif_list", "code_list", "col_list"}) {
+        EXPECT_EQ(list(name)->count(), 0) << name;
+    }
+    EXPECT_EQ(window->wd_table[0].shif.raw(), QString(20, ' '));
+    EXPECT_EQ(window->wd_table[0].code.raw(), QString(4, ' '));
+    EXPECT_EQ(window->wd_table[0].col, 0);
+    EXPECT_EQ(window->status_text(),
+              QStringLiteral("Загрузите нужный вам файл или создайте новый."));
+    EXPECT_TRUE(action("fl002")->isEnabled());
+    EXPECT_FALSE(action("fl003")->isEnabled());
+    EXPECT_TRUE(action("fl005")->isEnabled());
+    EXPECT_FALSE(button("btn_Calc")->isEnabled());
+
+    QTest::mouseClick(button("btn_SortU"), Qt::LeftButton);
+    QTest::mouseClick(button("btn_SortL"), Qt::LeftButton);
+    EXPECT_EQ(list("code_list")->count(), 0);
+    open_rows({{"C", "4", 5}});
+    EXPECT_EQ(texts(list("shif_list")), QStringList({"C" + QString(19, ' ')}));
+}
+
+TEST_F(MainWindow, ProgramOutlivesTheMainWindowWhileTheResultIsOpen) {
+    action("fl005")->trigger();
+    QPointer<Result> result = window->open_result();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(result->windowFlags().testFlag(Qt::Tool));
+
+    // The application tells of its last window only while its event loop runs.
+    QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+    int after_main = -1;
+    bool result_visible = false;
+    int after_result = -1;
+    QTimer::singleShot(0, qApp, [&] {
+        action("fl007")->trigger();
+        QApplication::processEvents();
+        after_main = int(last_closed.count());
+        result_visible = result && result->isVisible();
+        if (result) {
+            result->close();
+        }
+        QApplication::processEvents();
+        after_result = int(last_closed.count());
+        QApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(after_main, 0);
+    EXPECT_TRUE(result_visible);
+    EXPECT_EQ(after_result, 1);
+}
+
+TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QPointer<AddCreate> editor = window->open_editor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->parent(), nullptr);
+    action("fl001")->trigger();
+    EXPECT_EQ(window->open_editor(), editor.data());
+    editor->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor);
+    action("fl001")->trigger();
+    ASSERT_NE(window->open_editor(), nullptr);
+    EXPECT_EQ(window->open_editor()->rec_count, 1);
+}
+
+TEST_F(MainWindow, AboutMessage) {
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Об авторах"));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Данная работа")));
+}
+
+} // namespace
