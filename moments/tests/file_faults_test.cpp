@@ -1,0 +1,183 @@
+// File faults through the real window: each failed command names the file and the reason,
+// keeps the rows and the caption, and leaves an earlier file byte for byte.
+#include "fake_dialogs.h"
+#include "file_faults.h"
+#include "main_window.h"
+#include "measurement_file.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString caption = QStringLiteral("Точечные оценки : начальные и центральные моменты.");
+
+class FileFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<MW>(dialogs, QLocale(QLocale::English, QLocale::UnitedStates));
+        w->show();
+        for (const auto& [num, x] : {std::pair{"4", "1"}, {"5", "2"}}) {
+            type("txt_num", num);
+            type("txt_xi", x);
+            QTest::mouseClick(w->findChild<QPushButton*>("btn_add"), Qt::LeftButton);
+        }
+        ASSERT_EQ(texts("lst_xi"), QStringList({" 1", " 2"}));
+    }
+
+    void type(const char* name, const QString& text) const {
+        auto* box = w->findChild<QLineEdit*>(name);
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    QStringList texts(const char* name) const {
+        QStringList out;
+        auto* list = w->findChild<QListWidget*>(name);
+        for (int i = 0; i < list->count(); ++i) {
+            out.append(list->item(i)->text());
+        }
+        return out;
+    }
+    void save_as(const QString& path) {
+        dialogs.paths.push_back(path);
+        QTest::mouseClick(w->findChild<QPushButton*>("btn_save"), Qt::LeftButton);
+    }
+    // Open with rows in the table: "No" to the question, then the file.
+    void open(const QString& path) {
+        dialogs.answers.push_back(MsgAnswer::No);
+        dialogs.paths.push_back(path);
+        w->findChild<QAction*>("m_open")->trigger();
+    }
+
+    // The window reported this failure for this path, and the table and caption are as before.
+    void expect_failure(const QString& head, const QString& path) const {
+        const auto messages = dialogs.messages();
+        ASSERT_FALSE(messages.isEmpty());
+        const auto& m = messages.back();
+        EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
+        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m.buttons, MsgButtons::Ok);
+        const QString start =
+            head + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+        EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
+        EXPECT_GT(m.text.size(), start.size()) << "no reason given";
+        EXPECT_EQ(texts("lst_num"), QStringList({" 4", " 5"}));
+        EXPECT_EQ(texts("lst_xi"), QStringList({" 1", " 2"}));
+        EXPECT_EQ(w->windowTitle(), caption);
+    }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<MW> w;
+    QTemporaryDir dir;
+};
+
+const QString write_failed = QStringLiteral("Не удалось записать файл");
+const QString open_failed = QStringLiteral("Не удалось открыть файл");
+
+TEST_F(FileFaults, SaveIntoAMissingFolder) {
+    const QString path = dir.filePath("none/m.dat");
+    save_as(path);
+    expect_failure(write_failed, path);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(FileFaults, SaveOverAFolder) {
+    const QString path = dir.filePath("m.dat");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("m.dat"));
+    save_as(path);
+    expect_failure(write_failed, path);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(FileFaults, SaveIntoAFolderThatCannotChangeKeepsTheOldFile) {
+    const QString path = dir.filePath("m.dat");
+    const QByteArray old = encode_row({9, 9, 9});
+    ASSERT_TRUE(write_file(path, old));
+    ImmutableFolder frozen(dir.path());
+    if (!frozen.active()) {
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    }
+    save_as(path);
+    expect_failure(write_failed, path);
+    EXPECT_EQ(read_file(path), old);
+}
+
+TEST_F(FileFaults, SaveOnAFullDiskKeepsTheOldFile) {
+    const QString path = dir.filePath("m.dat");
+    const QByteArray old = encode_row({9, 9, 9});
+    ASSERT_TRUE(write_file(path, old));
+    {
+        FileSizeLimit full(15); // room for one record, not two
+        save_as(path);
+    }
+    expect_failure(write_failed, path);
+    EXPECT_EQ(read_file(path), old);
+}
+
+TEST_F(FileFaults, OpenFromAMissingFolder) {
+    const QString path = dir.filePath("none/m.dat");
+    open(path);
+    expect_failure(open_failed, path);
+}
+
+TEST_F(FileFaults, OpenOfAFolder) {
+    open(dir.path());
+    expect_failure(open_failed, dir.path());
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+TEST_F(FileFaults, OpenOfAMissingNameInAFolderThatCannotChange) {
+    const QString path = dir.filePath("new.dat");
+    ImmutableFolder frozen(dir.path());
+    if (!frozen.active()) {
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    }
+    open(path);
+    expect_failure(open_failed, path);
+}
+
+TEST_F(FileFaults, DamagedFilesLoadByTheReadingRulesAndStayUnchanged) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"truncated", encode_row({3, 1.5f, 2}) + encode_row({6, 2, 2}).left(7)},
+        {"random bytes", random_bytes(4096, 7)},
+        {"random bytes, another", random_bytes(777, 1234)},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.what) + ".dat");
+        ASSERT_TRUE(write_file(path, c.bytes));
+        open(path);
+        const QList<meas_row> rows = parse_measurements(c.bytes);
+        EXPECT_EQ(texts("lst_num").size(), rows.size()) << c.what;
+        EXPECT_LE(rows.size(), 50) << c.what;
+        EXPECT_EQ(read_file(path), c.bytes) << c.what;
+        // Put the two rows back for the next case.
+        w->findChild<QAction*>("m_close")->trigger();
+        SetUp();
+    }
+    EXPECT_EQ(dialogs.messages().size(), 3) << "only the three questions were asked";
+}
+
+TEST_F(FileFaults, ASparseGigabyteFileGivesNoRowsAndStaysUnchanged) {
+    const QString path = dir.filePath("big.dat");
+    ASSERT_TRUE(make_sparse_file(path, qint64(1) << 30));
+    open(path);
+    EXPECT_TRUE(texts("lst_num").isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), qint64(1) << 30);
+    EXPECT_EQ(dialogs.messages().size(), 1); // the question only
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The statement's save under file faults, through the real window: each failure names the file
+// and the reason, starts no viewer, keeps the tables, and leaves an earlier file byte for byte.
+#include "fake_dialogs.h"
+#include "file_faults.h"
+#include "main_window.h"
+#include "type_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Kind = FakeDialogs::Kind;
+
+class StatementFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.show();
+        type_text(w.findChild<QLineEdit*>("txt_name"), QStringLiteral("Стул"));
+        type_text(w.findChild<QLineEdit*>("txt_col"), "25");
+        type_text(w.findChild<QLineEdit*>("txt_price"), "350");
+        type_text(w.findChild<QLineEdit*>("txt_pdate"), "112005");
+        QTest::mouseClick(w.findChild<QPushButton*>("btn_add"), Qt::LeftButton);
+        ASSERT_EQ(names(), QStringList({QStringLiteral("Название"), QStringLiteral("Стул")}));
+    }
+
+    QStringList names() const {
+        QStringList out;
+        auto* list = w.findChild<QListWidget*>("lst_name_add");
+        for (int i = 0; i < list->count(); ++i) {
+            out.append(list->item(i)->text());
+        }
+        return out;
+    }
+
+    void save_as(const QString& path) {
+        dialogs.paths.push_back(path);
+        QTest::mouseClick(w.findChild<QPushButton*>("btn_save"), Qt::LeftButton);
+    }
+
+    void expect_write_failure(const QString& path) const {
+        const auto messages = dialogs.messages();
+        ASSERT_EQ(messages.size(), 1);
+        const auto& m = messages.front();
+        EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
+        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m.buttons, MsgButtons::Ok);
+        const QString start = QStringLiteral("Не удалось записать файл\r\n") +
+                              QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+        EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
+        EXPECT_GT(m.text.size(), start.size()) << "no reason given";
+        EXPECT_TRUE(dialogs.of(Kind::Viewer).isEmpty());
+        EXPECT_EQ(names(), QStringList({QStringLiteral("Название"), QStringLiteral("Стул")}));
+    }
+
+    FakeDialogs dialogs;
+    MW w{dialogs, [] { return QDate(2024, 12, 21); }};
+    QTemporaryDir dir;
+};
+
+TEST_F(StatementFaults, MissingFolder) {
+    const QString path = dir.filePath("none/s.txt");
+    save_as(path);
+    expect_write_failure(path);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(StatementFaults, PathIsAFolder) {
+    const QString path = dir.filePath("s.txt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("s.txt"));
+    save_as(path);
+    expect_write_failure(path);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(StatementFaults, FolderThatCannotChangeKeepsTheEarlierFile) {
+    const QString path = dir.filePath("s.txt");
+    ASSERT_TRUE(write_file(path, "earlier statement\r\n"));
+    ImmutableFolder frozen(dir.path());
+    if (!frozen.active()) {
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    }
+    save_as(path);
+    expect_write_failure(path);
+    EXPECT_EQ(read_file(path), QByteArray("earlier statement\r\n"));
+}
+
+TEST_F(StatementFaults, FullDiskKeepsTheEarlierFile) {
+    const QString path = dir.filePath("s.txt");
+    ASSERT_TRUE(write_file(path, "earlier statement\r\n"));
+    {
+        FileSizeLimit full(100); // the statement needs far more
+        save_as(path);
+    }
+    expect_write_failure(path);
+    EXPECT_EQ(read_file(path), QByteArray("earlier statement\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"s.txt"});
+}
+
+} // namespace
