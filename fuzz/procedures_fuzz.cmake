@@ -1,0 +1,1 @@
+kv_add_fuzzer(fuzz_register_file register_file_fuzz.cpp procedures_core)
