@@ -1,9 +1,20 @@
 #include "form_widgets.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+void fit_to_width(QLabel* label, const QString& text) {
+    QFont f = label->font();
+    const int room = label->width() - 2;
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(text) > room) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    label->setFont(f);
+}
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -50,7 +61,20 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawControl(QStyle::CE_PushButton, option);
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    // The form's sizes were made for a narrower font: where the caption does not fit, it is
+    // drawn a little smaller rather than cut.
+    const QRect area = rect().adjusted(2, 1, -2, -1);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont f = font();
+    while (f.pointSizeF() > 6.0) {
+        const QRect needed = QFontMetrics(f).boundingRect(area, flags, text());
+        if (needed.width() <= area.width() && needed.height() <= area.height()) {
+            break;
+        }
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    p.setFont(f);
+    p.drawText(area, flags, text());
 }
 
 void ClickLineEdit::mouseReleaseEvent(QMouseEvent* event) {

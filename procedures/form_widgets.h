@@ -5,6 +5,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QLabel;
+
+// The forms were laid out for a narrower font than this system's: where a label's text is
+// wider than the label, its font is made a little smaller (down to 6 points) instead of cutting
+// the text. `text` is the widest text the label will show.
+void fit_to_width(QLabel* label, const QString& text);
+
 // A drawn figure of a form: a rectangle outline, a filled rectangle with a border, or a line
 // across the widget's box. The dynamic property "kind" picks it: "outline", "filled",
 // "line_down" (top left to bottom right) or "line_up" (bottom left to top right).

@@ -46,6 +46,16 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     move(twips(4305), twips(3150));
 
+    // The cipher and count columns are for display only: disabled, yet as readable as the
+    // code column beside them.
+    for (QListWidget* list : {ui->shif_list, ui->col_list}) {
+        QPalette p = list->palette();
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+            p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+        }
+        list->setPalette(p);
+    }
+
     // Panel 1 takes the width that the clock panel leaves.
     panel1_ = new QLabel(this);
     panel1_->setObjectName(QStringLiteral("stb_panel1"));

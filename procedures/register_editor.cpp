@@ -1,6 +1,7 @@
 #include "register_editor.h"
 
 #include "field_filter.h"
+#include "form_widgets.h"
 #include "numbers.h"
 #include "random_pick.h"
 #include "register_file.h"
@@ -28,6 +29,7 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, highlight);
         label->setPalette(p);
+        fit_to_width(label, label->text());
     }
 
     connect(ui->btn_add, &QPushButton::clicked, this, [this] { on_btn_add_clicked(); });

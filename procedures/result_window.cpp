@@ -42,6 +42,9 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 
+    // The heading keeps to one line.
+    fit_to_width(ui->lbl_rez, QStringLiteral("По заданному коду выбытия выбыло:"));
+
     text_timer_ = new QTimer(this);
     text_timer_->setObjectName(QStringLiteral("text_timer"));
     text_timer_->setInterval(50);
