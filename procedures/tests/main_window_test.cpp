@@ -375,6 +375,20 @@ TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
     EXPECT_EQ(window->open_editor()->rec_count, 1);
 }
 
+TEST_F(MainWindow, ShortcutsWorkWhileTheCodeListHasTheFocus) {
+    const QString path = register_file(raw_record("A", "1", 2));
+    list("code_list")->setFocus();
+    dialogs.paths.push_back(path);
+    QTest::keyClick(list("code_list"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(window->imax, 1);
+    click_row(list("code_list"), 0);
+    QTest::keyClick(list("code_list"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->imax, 0);
+    EXPECT_TRUE(action("fl002")->isEnabled());
+    QTest::keyClick(list("code_list"), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(MainWindow, AboutMessage) {
     QTest::keyClick(window.get(), Qt::Key_F1);
     const auto messages = dialogs.messages();
