@@ -433,7 +433,7 @@ TEST_F(SaveStatement, WorkedExampleThroughTheWindow) {
     EXPECT_EQ(bytes, to_cp1251(QString::fromUtf8(expected)));
 
     ASSERT_EQ(dialogs.of(Kind::Save).size(), 1);
-    const FileRequest& request = dialogs.of(Kind::Save)[0].request;
+    const FileRequest request = dialogs.of(Kind::Save)[0].request;
     EXPECT_EQ(request.name, QStringLiteral("Cправка"));
     EXPECT_EQ(request.name[0], QChar('C')); // the Latin letter
     EXPECT_EQ(request.filter, QStringLiteral("*.txt"));
@@ -511,7 +511,7 @@ TEST_F(SaveStatement, AFileThatCannotBeWrittenIsReported) {
     dialogs.paths.push_back(path);
     QTest::mouseClick(button("btn_save"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messages().size(), 1);
-    const FakeDialogs::Call& call = dialogs.messages()[0];
+    const FakeDialogs::Call call = dialogs.messages()[0];
     EXPECT_TRUE(call.text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + path +
                                      QStringLiteral("\r\n")))
         << call.text.toStdString();
@@ -528,7 +528,7 @@ TEST_F(SaveStatement, AViewerThatCannotStartIsReportedAndTheFileStays) {
     dialogs.answers.push_back(MsgAnswer::Ok);
     EXPECT_FALSE(save_as(QStringLiteral("с пробелом")).isEmpty());
     ASSERT_EQ(dialogs.messages().size(), 1);
-    const FakeDialogs::Call& call = dialogs.messages()[0];
+    const FakeDialogs::Call call = dialogs.messages()[0];
     EXPECT_EQ(call.text, QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") +
                              dir.filePath(QStringLiteral("с пробелом.txt")));
     EXPECT_EQ(call.title, QStringLiteral("Ошибка"));
