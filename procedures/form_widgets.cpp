@@ -1,6 +1,7 @@
 #include "form_widgets.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,5 +82,16 @@ void ClickLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
+    }
+}
+
+void ClickList::keyPressEvent(QKeyEvent* event) {
+    const QPersistentModelIndex before = currentIndex();
+    QListWidget::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    const bool moved = now != before;
+    const bool picked = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+    if (now.isValid() && (moved || picked)) {
+        emit keyboardClicked();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
@@ -58,4 +59,23 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A list box that also reports a click when the keyboard picks a row: a key that moves the
+// current row (arrow keys, Home/End, PageUp/PageDown, typing the start of an item, with or
+// without Shift or Ctrl), or Space, which selects the current row. The report comes once per
+// key, after the list has finished its own selection change for it, so that a handler may add
+// to the selection without having its additions replaced. Mouse clicks are reported by
+// itemClicked as usual; a mouse press that moves the current row is not reported here.
+class ClickList : public QListWidget {
+    Q_OBJECT
+
+public:
+    using QListWidget::QListWidget;
+
+signals:
+    void keyboardClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

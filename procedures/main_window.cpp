@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "form_widgets.h"
 #include "mm.h"
 #include "numbers.h"
 #include "random_pick.h"
@@ -89,7 +90,11 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->fl005, &QAction::triggered, this, [this] { on_fl005_clicked(); });
     connect(ui->fl007, &QAction::triggered, this, [this] { on_fl007_clicked(); });
     connect(ui->ab001, &QAction::triggered, this, [this] { on_ab001_clicked(); });
+    // A row is picked by a mouse click on it, or by a key that moves the current row or
+    // selects it (Space); either way the handling runs once, after the list has updated its
+    // own selection, so the rows it adds stay selected.
     connect(ui->code_list, &QListWidget::itemClicked, this, [this] { on_code_list_clicked(); });
+    connect(ui->code_list, &ClickList::keyboardClicked, this, [this] { on_code_list_clicked(); });
     connect(ui->btn_SortU, &QPushButton::clicked, this, [this] { on_btn_SortU_clicked(); });
     connect(ui->btn_SortL, &QPushButton::clicked, this, [this] { on_btn_SortL_clicked(); });
     connect(ui->btn_Calc, &QPushButton::clicked, this, [this] { on_btn_Calc_clicked(); });

@@ -216,6 +216,146 @@ TEST_F(MainWindow, ClickSelectsEveryRowOfTheSameNumericCode) {
     EXPECT_EQ(selected_rows(list("code_list")), QList<int>({2}));
 }
 
+// Rows 1 to 6 hold the codes 12, 5, 012, 5.0, abc and 0: three numeric codes, each twice.
+const QList<std::tuple<QString, QString, std::int16_t>> six_rows = {
+    {"A", "12", 1},  {"B", "5", 2},    {"C", "012", 4},
+    {"D", "5.0", 8}, {"E", "abc", 16}, {"F", "0", 32},
+};
+
+// A key that moves the current row selects what a click on the new current row with the same
+// modifiers selects.
+TEST_F(MainWindow, KeyThatMovesTheCurrentRowSelectsTheRowsOfItsCode) {
+    open_rows(six_rows);
+    QListWidget* codes = list("code_list");
+    const struct {
+        const char* what;
+        int clicked; // the row clicked before the key
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int presses;
+        int sel;
+        QList<int> selected;
+    } cases[] = {
+        {"Down", 0, Qt::Key_Down, {}, 1, 1, {1, 3}},
+        {"Up", 3, Qt::Key_Up, {}, 1, 2, {0, 2}},
+        {"Home", 3, Qt::Key_Home, {}, 1, 0, {0, 2}},
+        {"End", 0, Qt::Key_End, {}, 1, 5, {4, 5}},
+        {"PageDown", 1, Qt::Key_PageDown, {}, 1, 5, {4, 5}},
+        {"PageUp", 4, Qt::Key_PageUp, {}, 1, 0, {0, 2}},
+        {"typing the start of a code", 0, Qt::Key_5, {}, 1, 1, {1, 3}},
+        // Shift selects the rows from the one clicked to the new current row instead, then the
+        // new row's code is added.
+        {"Shift+Down", 0, Qt::Key_Down, Qt::ShiftModifier, 1, 1, {0, 1, 3}},
+        {"Shift+Down twice", 0, Qt::Key_Down, Qt::ShiftModifier, 2, 2, {0, 1, 2}},
+        {"Shift+End", 1, Qt::Key_End, Qt::ShiftModifier, 1, 5, {1, 2, 3, 4, 5}},
+        {"Shift+Up", 4, Qt::Key_Up, Qt::ShiftModifier, 1, 3, {1, 3, 4}},
+        // Ctrl keeps the selection and adds the new row's code.
+        {"Ctrl+Down", 0, Qt::Key_Down, Qt::ControlModifier, 1, 1, {0, 1, 2, 3}},
+        {"Ctrl+Home", 5, Qt::Key_Home, Qt::ControlModifier, 1, 0, {0, 2, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click_row(codes, c.clicked);
+        ASSERT_EQ(window->sel, c.clicked);
+        for (int i = 0; i < c.presses; ++i) {
+            QTest::keyClick(codes, c.key, c.mods);
+        }
+        EXPECT_EQ(codes->currentRow(), c.sel);
+        EXPECT_EQ(window->sel, c.sel);
+        EXPECT_EQ(selected_rows(codes), c.selected);
+
+        click_row(codes, c.clicked);
+        click_row(codes, c.sel, c.mods);
+        EXPECT_EQ(selected_rows(codes), c.selected) << "by the mouse";
+    }
+}
+
+TEST_F(MainWindow, KeyboardAloneEnablesAndRunsTheCount) {
+    open_rows({{"A", "12", 3}, {"B", "5", 4}, {"C", "012", 6}});
+    QListWidget* codes = list("code_list");
+    codes->setFocus();
+    QTest::keyClick(codes, Qt::Key_Home);
+    QTest::keyClick(codes, Qt::Key_Down);
+    EXPECT_EQ(window->sel, 1);
+    EXPECT_EQ(selected_rows(codes), QList<int>({1}));
+    ASSERT_TRUE(button("btn_Calc")->isEnabled());
+    QTest::keyClick(button("btn_Calc"), Qt::Key_Space);
+    Result* result = window->open_result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->lbl_rez()->text(), heading + block(" 4"));
+
+    QTest::keyClick(codes, Qt::Key_Up);
+    EXPECT_EQ(selected_rows(codes), QList<int>({0, 2}));
+    QTest::keyClick(button("btn_Calc"), Qt::Key_Space);
+    EXPECT_EQ(result->lbl_rez()->text(), heading + block(" 4") + block(" 9"));
+}
+
+TEST_F(MainWindow, SpaceOnTheCurrentRowPicksItsCode) {
+    open_rows(six_rows);
+    QListWidget* codes = list("code_list");
+    // Moving the focus into the list makes row 1 current without selecting it.
+    button("btn_SortU")->setFocus();
+    QTest::keyClick(button("btn_SortU"), Qt::Key_Backtab);
+    ASSERT_TRUE(codes->hasFocus());
+    ASSERT_EQ(codes->currentRow(), 0);
+    EXPECT_TRUE(selected_rows(codes).isEmpty());
+    EXPECT_FALSE(button("btn_Calc")->isEnabled());
+    QTest::keyClick(codes, Qt::Key_Space);
+    EXPECT_EQ(window->sel, 0);
+    EXPECT_EQ(selected_rows(codes), QList<int>({0, 2}));
+    EXPECT_TRUE(button("btn_Calc")->isEnabled());
+}
+
+// The handling runs once per mouse click and once per key that picks a row, never on the
+// mouse press alone (the list replaces the selection on the press, after moving the current
+// row, and would drop rows added then).
+TEST_F(MainWindow, HandlingRunsOncePerClickOrKey) {
+    open_rows(six_rows);
+    auto* codes = child<ClickList>("code_list");
+    ASSERT_NE(codes, nullptr);
+    QSignalSpy by_mouse(codes, &QListWidget::itemClicked);
+    QSignalSpy by_key(codes, &ClickList::keyboardClicked);
+
+    const QPoint row1 = codes->visualItemRect(codes->item(1)).center();
+    QTest::mousePress(codes->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(codes->currentRow(), 1);
+    EXPECT_EQ(window->sel, -1);
+    EXPECT_FALSE(button("btn_Calc")->isEnabled());
+    QTest::mouseRelease(codes->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(window->sel, 1);
+    EXPECT_EQ(selected_rows(codes), QList<int>({1, 3}));
+    EXPECT_EQ(by_mouse.count(), 1);
+    EXPECT_EQ(by_key.count(), 0);
+
+    // Ctrl+click on a row of another code adds that code, as before.
+    click_row(codes, 4, Qt::ControlModifier);
+    EXPECT_EQ(window->sel, 4);
+    EXPECT_EQ(selected_rows(codes), QList<int>({1, 3, 4, 5}));
+    EXPECT_EQ(by_mouse.count(), 2);
+    EXPECT_EQ(by_key.count(), 0);
+
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int runs;
+    } keys[] = {
+        {"Down", Qt::Key_Down, {}, 1},
+        {"Down on the last row", Qt::Key_Down, {}, 0},
+        {"Space", Qt::Key_Space, {}, 1},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier, 1},
+        {"Home on the first row", Qt::Key_Home, {}, 0},
+        {"Left", Qt::Key_Left, {}, 0},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        by_key.clear();
+        QTest::keyClick(codes, k.key, k.mods);
+        EXPECT_EQ(by_key.count(), k.runs);
+        EXPECT_EQ(by_mouse.count(), 2);
+    }
+}
+
 TEST_F(MainWindow, SortButtonsReorderWholeRows) {
     open_rows({{"A", "10", 1}, {"B", "9", 2}, {"C", "abc", 3}});
     click_row(list("code_list"), 1);
