@@ -61,16 +61,7 @@ protected:
 
     // The window reported this failure for this path, and the table and caption are as before.
     void expect_failure(const QString& head, const QString& path) const {
-        const auto messages = dialogs.messages();
-        ASSERT_FALSE(messages.isEmpty());
-        const auto& m = messages.back();
-        EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(m.buttons, MsgButtons::Ok);
-        const QString start =
-            head + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
-        EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
-        EXPECT_GT(m.text.size(), start.size()) << "no reason given";
+        expect_file_error(dialogs, head, path);
         EXPECT_EQ(texts("lst_num"), QStringList({" 4", " 5"}));
         EXPECT_EQ(texts("lst_xi"), QStringList({" 1", " 2"}));
         EXPECT_EQ(w->windowTitle(), caption);

@@ -25,17 +25,10 @@
 
 namespace {
 
-void expect_failure(const FakeDialogs& dialogs, const QString& head, const QString& path) {
-    const auto messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 1);
-    const FakeDialogs::Call m = messages.front();
-    EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
-    EXPECT_EQ(m.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(m.buttons, MsgButtons::Ok);
-    const QString start =
-        head + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
-    EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
-    EXPECT_GT(m.text.size(), start.size()) << "no reason given";
+// The command showed exactly one message, the file error.
+void expect_one_failure(const FakeDialogs& dialogs, const QString& head, const QString& path) {
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    expect_file_error(dialogs, head, path);
 }
 
 // The number of records a register file of these bytes holds by the reading rules.
@@ -77,7 +70,7 @@ const QString write_failed = QStringLiteral("Не удалось записат�
 
 TEST_F(OpenFaults, AFolderInsteadOfAFile) {
     open(dir.path());
-    expect_failure(dialogs, open_failed, dir.path());
+    expect_one_failure(dialogs, open_failed, dir.path());
     expect_unopened();
 }
 
@@ -88,7 +81,7 @@ TEST_F(OpenFaults, AMissingNameInAFolderThatCannotChange) {
         GTEST_SKIP() << "this file system cannot make a folder immutable";
     }
     open(path);
-    expect_failure(dialogs, open_failed, path);
+    expect_one_failure(dialogs, open_failed, path);
     expect_unopened();
     EXPECT_FALSE(QFileInfo::exists(path));
 }
@@ -162,7 +155,7 @@ protected:
 TEST_F(SaveFaults, IntoAMissingFolder) {
     const QString path = dir.filePath("none/r.dat");
     save_to(path);
-    expect_failure(dialogs, write_failed, path);
+    expect_one_failure(dialogs, write_failed, path);
     expect_kept_open();
     EXPECT_FALSE(QFileInfo::exists(path));
 }
@@ -176,7 +169,7 @@ TEST_F(SaveFaults, IntoAFolderThatCannotChangeKeepsTheOldFile) {
         GTEST_SKIP() << "this file system cannot make a folder immutable";
     }
     save_to(path);
-    expect_failure(dialogs, write_failed, path);
+    expect_one_failure(dialogs, write_failed, path);
     expect_kept_open();
     EXPECT_EQ(read_bytes(path), old);
 }
@@ -189,7 +182,7 @@ TEST_F(SaveFaults, OnAFullDiskKeepsTheOldFile) {
         FileSizeLimit full(30); // one record fits, the two of the register do not
         save_to(path);
     }
-    expect_failure(dialogs, write_failed, path);
+    expect_one_failure(dialogs, write_failed, path);
     expect_kept_open();
     EXPECT_EQ(read_bytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.dat"});

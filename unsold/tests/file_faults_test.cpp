@@ -49,16 +49,8 @@ protected:
     }
 
     void expect_write_failure(const QString& path) const {
-        const auto messages = dialogs.messages();
-        ASSERT_EQ(messages.size(), 1);
-        const auto& m = messages.front();
-        EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(m.buttons, MsgButtons::Ok);
-        const QString start = QStringLiteral("Не удалось записать файл\r\n") +
-                              QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
-        EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
-        EXPECT_GT(m.text.size(), start.size()) << "no reason given";
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        expect_file_error(dialogs, QStringLiteral("Не удалось записать файл"), path);
         EXPECT_TRUE(dialogs.of(Kind::Viewer).isEmpty());
         EXPECT_EQ(names(), QStringList({QStringLiteral("Название"), QStringLiteral("Стул")}));
     }

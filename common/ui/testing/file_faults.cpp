@@ -1,6 +1,9 @@
 #include "file_faults.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -73,4 +76,17 @@ QByteArray random_bytes(qsizetype size, unsigned seed) {
         c = static_cast<char>(generator() & 0xFF);
     }
     return out;
+}
+
+void expect_file_error(const FakeDialogs& dialogs, const QString& head, const QString& path) {
+    const auto messages = dialogs.messages();
+    ASSERT_FALSE(messages.isEmpty()) << "no message was shown";
+    const FakeDialogs::Call m = messages.back();
+    EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m.buttons, MsgButtons::Ok);
+    const QString start =
+        head + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
+    EXPECT_GT(m.text.size(), start.size()) << "no reason given";
 }

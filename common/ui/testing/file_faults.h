@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fake_dialogs.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -46,3 +48,8 @@ QByteArray read_file(const QString& path);
 bool make_sparse_file(const QString& path, qint64 size);
 // `size` pseudo-random bytes, the same for the same seed.
 QByteArray random_bytes(qsizetype size, unsigned seed);
+
+// The last message shown is the file-error message: title "Ошибка", exclamation, OK, and the
+// text `head` ("Не удалось записать файл"), CR LF, the path, CR LF and a reason that is not
+// empty. Checked with GoogleTest expectations.
+void expect_file_error(const FakeDialogs& dialogs, const QString& head, const QString& path);
