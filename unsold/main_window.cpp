@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QPalette>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -44,6 +46,22 @@ void fit_caption(QWidget* control, const QString& caption, int margin) {
     control->setFont(font);
 }
 
+// The lists' frames are drawn from a white window colour; their scroll bars keep the usual one.
+void whiten_frame(QListWidget* list) {
+    const QPalette usual = list->palette();
+    QPalette white = usual;
+    white.setColor(QPalette::Window, Qt::white);
+    list->setPalette(white);
+    for (QScrollBar* bar : {list->horizontalScrollBar(), list->verticalScrollBar()}) {
+        QPalette own = bar->palette();
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            own.setBrush(group, QPalette::Window, usual.brush(group, QPalette::Window));
+        }
+        bar->setPalette(own);
+    }
+}
+
 void add_heading(QListWidget* list, const QString& heading) {
     list->addItem(heading);
     list->setCurrentRow(0);
@@ -65,6 +83,11 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ui->centralwidget->minimumSize() + QSize(0, ui->menubar->sizeHint().height()));
 
+    for (QListWidget* list :
+         {ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add,
+          ui->lst_name_unrez, ui->lst_col_unrez, ui->lst_price_unrez, ui->lst_date_unrez}) {
+        whiten_frame(list);
+    }
     for (QLabel* label : {ui->lb1_0, ui->lb1_1, ui->lb1_2, ui->lb1_3, ui->lb_month, ui->lb_Year}) {
         fit_caption(label, label->text(), 2);
     }
