@@ -54,6 +54,24 @@ void Shape::paintEvent(QPaintEvent*) {
     }
 }
 
+QFont FitLabel::drawn_font() const {
+    const int room = contentsRect().width();
+    QFont f = font();
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(text()) > room) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    return f;
+}
+
+void FitLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect area = contentsRect();
+    p.setFont(drawn_font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+}
+
 void WrapButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
-
-class QLabel;
 
 // The forms were laid out for a narrower font than this system's: where a label's text is
 // wider than the label, its font is made a little smaller (down to 6 points) instead of cutting
@@ -33,6 +32,21 @@ protected:
 private:
     QColor fill_ = Qt::black;
     int border_ = 1;
+};
+
+// A one-line label whose text is drawn a little smaller (down to 6 points) where it is wider
+// than the label, instead of being cut. The label's font stays as set.
+class FitLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    // The font the text is drawn in at the label's present width.
+    QFont drawn_font() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A command button whose caption wraps onto as many lines as its width needs.

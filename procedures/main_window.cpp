@@ -57,10 +57,11 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
         list->setPalette(p);
     }
 
-    // Panel 1 takes the width that the clock panel leaves.
-    panel1_ = new QLabel(this);
+    // Panel 1 takes the width that the clock panel leaves. Both panels use the window's font;
+    // a text wider than panel 1 is drawn a little smaller rather than cut.
+    panel1_ = new FitLabel(this);
     panel1_->setObjectName(QStringLiteral("stb_panel1"));
-    panel1_->setFont(ui->Frame1->font());
+    panel1_->setFont(font());
     ui->stb_main->addWidget(panel1_, 1);
     auto* clock_panel = new QWidget(this);
     clock_panel->setObjectName(QStringLiteral("stb_panel2"));
@@ -73,7 +74,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     clock_layout->addWidget(clock_icon);
     clock_ = new QLabel(clock_panel);
     clock_->setObjectName(QStringLiteral("stb_clock"));
-    clock_->setFont(ui->Frame1->font());
+    clock_->setFont(font());
     clock_layout->addWidget(clock_, 1);
     ui->stb_main->addPermanentWidget(clock_panel);
     clock_timer_ = new QTimer(this);

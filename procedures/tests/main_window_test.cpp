@@ -105,6 +105,28 @@ TEST_F(MainWindow, StartsWithoutARegister) {
     EXPECT_EQ(list("col_list")->accessibleName(), QStringLiteral("Кол-во выбывших"));
 }
 
+// The status bar has no font of its own: its panels use the window's bold font, and the
+// longest greeting is drawn whole in panel 1 beside the clock, a little smaller where needed.
+TEST_F(MainWindow, StatusPanelsUseTheWindowFont) {
+    auto* panel = child<FitLabel>("stb_panel1");
+    auto* clock = child<QLabel>("stb_clock");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(window->font().bold());
+    EXPECT_EQ(panel->font().toString(), window->font().toString());
+    EXPECT_EQ(clock->font().toString(), window->font().toString());
+
+    const QString longest =
+        QStringLiteral("Вы не пожалеете о времени, потраченном на моё освоение.");
+    panel->setText(longest);
+    EXPECT_TRUE(panel->drawn_font().bold());
+    EXPECT_LE(QFontMetrics(panel->drawn_font()).horizontalAdvance(longest),
+              panel->contentsRect().width());
+    // A text that fits keeps the window's font as it is.
+    panel->setText(QStringLiteral("Выполните необходимые Вам действия."));
+    EXPECT_EQ(panel->drawn_font().toString(), window->font().toString());
+}
+
 TEST_F(MainWindow, MenuCaptionsAndShortcuts) {
     const struct {
         const char* name;
