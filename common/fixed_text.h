@@ -18,7 +18,9 @@ public:
         return t;
     }
 
-    void store(const QString& value) { chars_ = value.left(N).leftJustified(N, QChar(' ')); }
+    void store(const QString& value) {
+        chars_ = one_unit_per_character(value).left(N).leftJustified(N, QChar(' '));
+    }
 
     // All N characters, padding and code-0 characters included.
     const QString& raw() const { return chars_; }
@@ -47,5 +49,22 @@ public:
     friend bool operator==(const FixedText&, const FixedText&) = default;
 
 private:
+    // A field holds one byte per character in its file, so a character beyond the basic plane
+    // (two UTF-16 units, no byte in the code page) is stored as the "?" it will be written as.
+    static QString one_unit_per_character(const QString& value) {
+        QString out;
+        out.reserve(value.size());
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const QChar c = value[i];
+            if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+                ++i;
+                out.append(QChar('?'));
+            } else {
+                out.append(c.isSurrogate() ? QChar('?') : c);
+            }
+        }
+        return out;
+    }
+
     QString chars_;
 };

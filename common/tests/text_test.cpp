@@ -32,6 +32,15 @@ TEST(FixedText, StoreCutsOrPads) {
     EXPECT_EQ(FixedText<4>::stored("7").bytes(), QByteArray("7   "));
 }
 
+TEST(FixedText, ACharacterBeyondTheBasicPlaneIsOneCharacterAndOneByte) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const auto t = FixedText<20>::stored(emoji + QString(19, 'a'));
+    EXPECT_EQ(t.raw(), QStringLiteral("?") + QString(19, 'a'));
+    EXPECT_EQ(t.bytes(), QByteArray("?") + QByteArray(19, 'a'));
+    EXPECT_EQ(FixedText<4>::stored(emoji).bytes(), QByteArray("?   "));
+    EXPECT_EQ(FixedText<4>::stored(QString(QChar(0xD800))).raw(), QStringLiteral("?   "));
+}
+
 TEST(FixedText, NeverStoredIsCodeZeroAndShowsEmpty) {
     const FixedText<4> never;
     EXPECT_EQ(never.raw(), QString(4, QChar(0)));

@@ -1,0 +1,119 @@
+// The real seam: the message box a user sees, and the file dialog's preset and its cancel.
+#include "ui/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `inspect` on the first top-level widget of type T once it is shown.
+template <class T> void when_shown(std::function<void(T*)> inspect) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                inspect(t);
+                return;
+            }
+        }
+    });
+    timer->start(10);
+}
+
+TEST(RealDialogs, YesNoMessageInRussianWithLineBreaks) {
+    RealDialogs dialogs;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString default_button;
+    when_shown<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) {
+            buttons.append(b->text().remove('&'));
+        }
+        default_button = box->defaultButton()->text().remove('&');
+        box->button(QMessageBox::No)->click();
+    });
+    const MsgAnswer answer =
+        dialogs.message(nullptr, QStringLiteral("Ваш файл изменён.\r\nХотите его сохранить ?\rК"),
+                        QStringLiteral("Ошибка."), MsgIcon::Exclamation, MsgButtons::YesNo);
+    EXPECT_EQ(answer, MsgAnswer::No);
+    EXPECT_EQ(text, QStringLiteral("Ваш файл изменён.\nХотите его сохранить ?\nК"));
+    EXPECT_EQ(title, QStringLiteral("Ошибка."));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+    EXPECT_EQ(default_button, QStringLiteral("Да"));
+}
+
+TEST(RealDialogs, InformationWithOk) {
+    RealDialogs dialogs;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int count = 0;
+    when_shown<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        count = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Information, MsgButtons::Ok),
+              MsgAnswer::Ok);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(count, 1);
+}
+
+TEST(RealDialogs, SaveDialogStartsInTheFolderWithTheNameAndFilter) {
+    QTemporaryDir dir;
+    RealDialogs dialogs;
+    QString folder;
+    QStringList filters;
+    QStringList selected;
+    when_shown<QFileDialog>([&](QFileDialog* d) {
+        folder = d->directory().absolutePath();
+        filters = d->nameFilters();
+        selected = d->selectedFiles();
+        d->reject();
+    });
+    const auto path = dialogs.save_file(
+        nullptr, {QString(), QStringLiteral("Cправка"), QStringLiteral("*.txt"), dir.path()});
+    EXPECT_FALSE(path.has_value());
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(filters, QStringList{"*.txt"});
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0], QDir(dir.path()).filePath(QStringLiteral("Cправка")));
+}
+
+TEST(RealDialogs, OpenDialogAcceptsANameThatDoesNotExistYet) {
+    QTemporaryDir dir;
+    RealDialogs dialogs;
+    when_shown<QFileDialog>([&](QFileDialog* d) {
+        // Typed into the name box, as a user does.
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("new.dat"));
+        QMetaObject::invokeMethod(d, "accept");
+        if (d->isVisible()) {
+            d->reject(); // never leave the test waiting on the dialog
+        }
+    });
+    const auto path = dialogs.open_file(nullptr, {QString(), QString(), QString(), dir.path()});
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, QDir(dir.path()).filePath(QStringLiteral("new.dat")));
+}
+
+} // namespace
