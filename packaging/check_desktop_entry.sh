@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check_desktop_entry.sh DESKTOP_FILE PROGRAM APP_ID [DESKTOP_FILE_VALIDATE]
-# The entry validates against the freedesktop specification (errors and warnings fail, hints
-# do not) and is the one the program needs: file name APP_ID.desktop, Exec and TryExec the
-# program, Icon the APP_ID, a Russian Name and Comment, the team's categories.
+# The entry passes desktop-file-validate (errors and warnings fail, hints do not) and is the
+# one the program needs: file name APP_ID.desktop, Exec and TryExec the program, Icon the
+# APP_ID, a Russian Name and Comment, the team's categories.
 set -euo pipefail
 file=$1 program=$2 app_id=$3 validate=${4:-}
 [ -n "$validate" ] || validate=$(command -v desktop-file-validate || true)
