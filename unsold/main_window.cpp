@@ -5,6 +5,7 @@
 #include "statement.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/twips.h"
 #include "ui_main_window.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,8 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ui->centralwidget->minimumSize() + QSize(0, ui->menubar->sizeHint().height()));
+    // The form's place on the screen; the form file keeps only its size for the top level.
+    move(twips(3570), twips(1440));
 
     for (QListWidget* list :
          {ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add,

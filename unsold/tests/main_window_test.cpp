@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,14 @@ TEST_F(Window, StartsWithHeadingsAndNoControlDate) {
     EXPECT_FALSE(button("btn_add")->icon().isNull());
     EXPECT_FALSE(button("btn_clr")->icon().isNull());
     EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+TEST_F(Window, OpensAtItsPlaceWithAFixedSize) {
+    // 3570, 1440 twips from the screen's corner; 8220 x 9375 twips of client area below the menu.
+    EXPECT_EQ(w.pos(), QPoint(238, 96));
+    EXPECT_EQ(w.size(), QSize(548, 625 + w.menuBar()->height()));
+    EXPECT_EQ(w.minimumSize(), w.size());
+    EXPECT_EQ(w.maximumSize(), w.size());
 }
 
 TEST_F(Window, AddAppendsRowsAndEmptiesTheEntry) {
