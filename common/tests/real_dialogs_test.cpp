@@ -83,9 +83,11 @@ TEST(RealDialogs, SaveDialogStartsInTheFolderWithTheNameAndFilter) {
     QString folder;
     QStringList filters;
     QStringList selected;
+    QString chosen_filter;
     when_shown<QFileDialog>([&](QFileDialog* d) {
         folder = d->directory().absolutePath();
         filters = d->nameFilters();
+        chosen_filter = d->selectedNameFilter();
         selected = d->selectedFiles();
         d->reject();
     });
@@ -93,7 +95,8 @@ TEST(RealDialogs, SaveDialogStartsInTheFolderWithTheNameAndFilter) {
         nullptr, {QString(), QStringLiteral("Cправка"), QStringLiteral("*.txt"), dir.path()});
     EXPECT_FALSE(path.has_value());
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
-    EXPECT_EQ(filters, QStringList{"*.txt"});
+    EXPECT_EQ(filters, QStringList({"*.txt", QStringLiteral("Все файлы (*)")}));
+    EXPECT_EQ(chosen_filter, QStringLiteral("*.txt"));
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0], QDir(dir.path()).filePath(QStringLiteral("Cправка")));
 }

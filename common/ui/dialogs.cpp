@@ -27,7 +27,12 @@ QString start_path(const FileRequest& r) {
 
 std::optional<QString> run_file_dialog(QWidget* parent, const FileRequest& r,
                                        QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, r.title, QString(), r.filter);
+    QFileDialog dialog(parent, r.title);
+    // The requested filter comes first; "all files" stays one choice away, so files saved under
+    // another extension (the measurement files are .dat) can still be seen and chosen.
+    if (!r.filter.isEmpty()) {
+        dialog.setNameFilters({r.filter, QStringLiteral("Все файлы (*)")});
+    }
     dialog.setAcceptMode(mode);
     // Open accepts a name that does not exist yet too: the programs create it empty.
     dialog.setFileMode(QFileDialog::AnyFile);
