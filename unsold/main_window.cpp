@@ -63,6 +63,16 @@ void whiten_frame(QListWidget* list) {
     }
 }
 
+// Only an item chosen from the list, with the mouse or the arrow keys, makes a choice: text
+// typed into the entry line is neither completed to an item nor taken as one when the line
+// is left or Enter is pressed in it.
+void choose_by_list_only(QComboBox* list) {
+    list->setCompleter(nullptr);
+    QLineEdit* line = list->lineEdit();
+    QObject::disconnect(line, &QLineEdit::editingFinished, list, nullptr);
+    QObject::disconnect(line, &QLineEdit::returnPressed, list, nullptr);
+}
+
 void add_heading(QListWidget* list, const QString& heading) {
     list->addItem(heading);
     list->setCurrentRow(0);
@@ -97,6 +107,9 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     for (QPushButton* button : {ui->btn_calc, ui->btn_clear, ui->btn_save}) {
         fit_caption(button, button->text(), 10);
     }
+
+    choose_by_list_only(ui->com_month);
+    choose_by_list_only(ui->com_year);
 
     connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::on_txt_name_changed);
     connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::on_txt_col_changed);

@@ -4,6 +4,7 @@
 #include "qt_print.h"
 #include "type_text.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -341,6 +342,40 @@ TEST_F(Window, ControlDateChoices) {
 
     choose("com_year", QStringLiteral(" 2005 г."));
     EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("002005"));
+}
+
+TEST_F(Window, TextTypedIntoTheDateListsChoosesNothing) {
+    // Neither completing the typed text nor leaving the line with it chooses an item, even
+    // when the text is an item's own.
+    struct Case {
+        const char* list;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"com_month", "1"},
+        {"com_month", "06 - Июнь"},
+        {"com_year", " 2005 г."},
+        {"com_year", " 19"},
+    };
+    for (const Case& c : cases) {
+        QComboBox* list = combo(c.list);
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        type_text(list->lineEdit(), QString::fromUtf8(c.typed));
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_EQ(list->currentText(), QString::fromUtf8(c.typed)) << c.typed;
+        EXPECT_EQ(list->currentIndex(), -1) << c.typed;
+        EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("000000")) << c.typed;
+        EXPECT_EQ(label("lb_contr"), QStringLiteral("Контрольная Дата:\r\n000000")) << c.typed;
+    }
+    // An item clicked in the opened list is a choice.
+    QComboBox* month = combo("com_month");
+    month->showPopup();
+    QAbstractItemView* view = month->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(5, 0)).center());
+    EXPECT_EQ(month->currentText(), QStringLiteral("06 - Июнь"));
+    EXPECT_EQ(w.ctrl.ctrl_date.raw(), QStringLiteral("060000"));
 }
 
 TEST_F(Window, FormingWithoutAControlDateAsksForIt) {
