@@ -5,13 +5,30 @@
 
 #include <cmath>
 
+namespace {
+
+// The text without the blanks at both ends; tabs and other white space stay.
+QString trim_blanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QChar(' ')) {
+        ++first;
+    }
+    while (last > first && text[last - 1] == QChar(' ')) {
+        --last;
+    }
+    return text.sliced(first, last - first);
+}
+
+} // namespace
+
 QStringList add_row(const product& p) {
-    return {p.name.raw().trimmed(), display_int(p.col), display_single(p.price), p.pdate.raw()};
+    return {trim_blanks(p.name.raw()), display_int(p.col), display_single(p.price), p.pdate.raw()};
 }
 
 QStringList unrez_row(const product& p) {
     QStringList row = add_row(p);
-    row[3] = p.pdate.raw().trimmed();
+    row[3] = trim_blanks(p.pdate.raw());
     return row;
 }
 

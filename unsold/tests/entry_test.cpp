@@ -70,6 +70,29 @@ TEST(Rows, AddAndUnrezRowForms) {
     EXPECT_EQ(add_row(p)[2], QStringLiteral(" 350.5"));
 }
 
+TEST(Rows, OnlyBlanksAreRemovedAtTheEnds) {
+    struct Case {
+        const char16_t* name;
+        const char16_t* date;
+        const char16_t* shown_name;
+        const char16_t* shown_date; // in the unrealized lists
+    };
+    const Case cases[] = {
+        {u"  Стол  ", u" 0105", u"Стол", u"0105"},
+        {u"\tСтол\t", u"\t0105", u"\tСтол\t", u"\t0105"},
+        {u" \u00a0Мел\u00a0 ", u"0105\u00a0", u"\u00a0Мел\u00a0", u"0105\u00a0"},
+    };
+    for (const Case& c : cases) {
+        product p;
+        p.name.store(QString::fromUtf16(c.name));
+        p.pdate.store(QString::fromUtf16(c.date));
+        EXPECT_EQ(add_row(p)[0], QString::fromUtf16(c.shown_name));
+        EXPECT_EQ(unrez_row(p)[0], QString::fromUtf16(c.shown_name));
+        EXPECT_EQ(add_row(p)[3], p.pdate.raw());
+        EXPECT_EQ(unrez_row(p)[3], QString::fromUtf16(c.shown_date));
+    }
+}
+
 TEST(ControlDate, ChoicesReplaceOnlyTheirPart) {
     control_date d;
     EXPECT_EQ(d.ctrl_date.raw(), QStringLiteral("000000"));
