@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "twips.h"
 #include "ui/about.h"
+#include "ui/lists.h"
 #include "ui_main_window.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,6 @@
 namespace {
 
 const QString caption = QStringLiteral("Точечные оценки : начальные и центральные моменты.");
-
-QStringList item_texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out.append(list->item(i)->text());
-    }
-    return out;
-}
 
 } // namespace
 
@@ -192,7 +185,7 @@ void MW::on_ab001_clicked() {
 // ---- Moments ----
 
 void MW::mean_count() {
-    mean_num = ::mean_count(item_texts(ui->lst_num), next_row);
+    mean_num = ::mean_count(list_texts(ui->lst_num), next_row);
 }
 
 void MW::show_result(const QString& text) {

@@ -113,3 +113,11 @@ void ClickList::keyPressEvent(QKeyEvent* event) {
         emit keyboardClicked();
     }
 }
+
+void make_owned_tool_window(QWidget* window, QSize size) {
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    window->setFixedSize(size);
+}

@@ -5,12 +5,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSize>
 #include <QWidget>
 
 // The forms were laid out for a narrower font than this system's: where a label's text is
 // wider than the label, its font is made a little smaller (down to 6 points) instead of cutting
 // the text. `text` is the widest text the label will show.
 void fit_to_width(QLabel* label, const QString& text);
+
+// Makes a parentless window a fixed-size tool window with a close box only, kept out of the
+// taskbar, that keeps the program running while it is open (a parentless tool window would
+// not) and is destroyed when the user closes it.
+void make_owned_tool_window(QWidget* window, QSize size);
 
 // A drawn figure of a form: a rectangle outline, a filled rectangle with a border, or a line
 // across the widget's box. The dynamic property "kind" picks it: "outline", "filled",

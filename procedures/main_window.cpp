@@ -9,6 +9,7 @@
 #include "result_window.h"
 #include "twips.h"
 #include "ui/about.h"
+#include "ui/lists.h"
 #include "ui_main_window.h"
 
 #include <QHBoxLayout>
@@ -25,14 +26,6 @@ const QString greetings[] = {
     QStringLiteral("Не забудьте выключить компьютер."),
     QStringLiteral("Вы не пожалеете о времени, потраченном на моё освоение."),
 };
-
-QStringList item_texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out.append(list->item(i)->text());
-    }
-    return out;
-}
 
 } // namespace
 
@@ -267,7 +260,7 @@ Result* MW::result_window() {
 }
 
 void MW::count_for_code() {
-    summ = ::count_for_code(item_texts(ui->code_list), item_texts(ui->col_list), imax, sel);
+    summ = ::count_for_code(list_texts(ui->code_list), list_texts(ui->col_list), imax, sel);
     // Creating the window here, while summ holds the new total, picks its heading.
     Result* window = result_window();
     QLabel* label = window->lbl_rez();

@@ -15,13 +15,7 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
 
-    // A fixed border with a close box only, kept out of the taskbar. A parentless tool window
-    // would not keep the program running; the editor does until the user closes it.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_QuitOnClose, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    setFixedSize(twips(7095), twips(3660));
+    make_owned_tool_window(this, QSize(twips(7095), twips(3660)));
 
     // The labels over the pictures are drawn in the system's 3-D highlight colour.
     const QColor highlight = QApplication::palette().color(QPalette::Light);

@@ -30,13 +30,7 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
 
-    // A narrow tool window with a close box only, kept out of the taskbar. A parentless tool
-    // window would not keep the program running; this one does until the user closes it.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_QuitOnClose, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    setFixedSize(twips(5010), twips(1755));
+    make_owned_tool_window(this, QSize(twips(5010), twips(1755)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
