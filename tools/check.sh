@@ -25,4 +25,21 @@ generator=()
 command -v ninja >/dev/null && [ ! -f "$build/CMakeCache.txt" ] && generator=(-G Ninja)
 cmake -S "$root" -B "$build" "${generator[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
+
+# The unit and window tests once more under Russian regional settings, where the C library's
+# number functions want a decimal comma. The locale is built into the build tree, so the
+# system's own locales stay as they are.
+locales="$build/locale"
+mkdir -p "$locales"
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" >/dev/null 2>&1 || true
+if [ -f "$locales/ru_RU.UTF-8/LC_NUMERIC" ]; then
+  while IFS= read -r exe; do
+    echo "russian settings: $(basename "$exe")"
+    LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
+      "$exe" --gtest_brief=1
+  done < <(find "$build" -path "$build/build-*" -prune -o -type f -name '*_tests' -perm -u+x -print | sort)
+else
+  echo "check: no ru_RU locale sources (package locales); the Russian pass is skipped"
+fi
+
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" -L e2e)
