@@ -1,4 +1,5 @@
 #include "fake_dialogs.h"
+#include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
 #include "twips.h"
@@ -27,18 +28,6 @@ using Kind = FakeDialogs::Kind;
 
 const QString caption = QStringLiteral("Точечные оценки : начальные и центральные моменты.");
 const QString question = QStringLiteral("Ваш файл изменён.\r\nХотите его сохранить ?");
-
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QByteArray records(int count, qint16 first_num = 1) {
     QByteArray out;
@@ -386,7 +375,7 @@ TEST_F(Window, MomentsOfAnEmptyTableShowNothing) {
 
 TEST_F(Window, ValuesBeyondTheSumAreReportedNotShownWrapped) {
     const QString path = dir.filePath("big.dat");
-    write_all(path, encode_row({1, 1e30f, 1e30f}));
+    ASSERT_TRUE(write_file(path, encode_row({1, 1e30f, 1e30f})));
     dialogs.paths.push_back(path);
     get<QAction>("m_open")->trigger();
     retype("txt_value", "4");
@@ -414,7 +403,7 @@ TEST_F(Window, CtrlCAndCtrlXActWhileAnEntryBoxHasTheFocus) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before")); // nothing copied
     EXPECT_EQ(dialogs.messages().size(), 0);
     EXPECT_EQ(box("txt_num")->text(), QStringLiteral("42"));
-    EXPECT_EQ(read_all(path + ".dat").size(), 10); // the file is not touched
+    EXPECT_EQ(read_file(path + ".dat").size(), 10); // the file is not touched
 
     // A list with the focus and a selection does not take Ctrl+C as copy either.
     add("3", "4");
@@ -451,9 +440,9 @@ TEST_F(Window, SaveAsWritesTheRecordsAndNamesTheFileInTheCaption) {
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0].request.filter, QStringLiteral("*.txt"));
     EXPECT_EQ(saves[0].request.folder, QCoreApplication::applicationDirPath());
-    EXPECT_EQ(read_all(dir.filePath("m.dat")), QByteArray::fromHex("050000004041 0000E040"
-                                                                   "03000000803F 0000803F"
-                                                                   "0A0000C07944 00C07944"));
+    EXPECT_EQ(read_file(dir.filePath("m.dat")), QByteArray::fromHex("050000004041 0000E040"
+                                                                    "03000000803F 0000803F"
+                                                                    "0A0000C07944 00C07944"));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (m.dat)"));
     EXPECT_EQ(w->file_name, dir.filePath("m.dat"));
 
@@ -462,7 +451,7 @@ TEST_F(Window, SaveAsWritesTheRecordsAndNamesTheFileInTheCaption) {
     key(box("txt_num"), Qt::Key_S);
     ASSERT_EQ(dialogs.of(Kind::Save).size(), 2);
     EXPECT_EQ(dialogs.of(Kind::Save)[1].request.name, dir.filePath("m.dat"));
-    EXPECT_EQ(read_all(dir.filePath("n.txt")).size(), 30);
+    EXPECT_EQ(read_file(dir.filePath("n.txt")).size(), 30);
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (n.txt)"));
     EXPECT_EQ(dialogs.messages().size(), 0);
 }
@@ -473,10 +462,10 @@ TEST_F(Window, SavingAnEmptyTableWritesNothing) {
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.dat")));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" ()"));
 
-    write_all(dir.filePath("old.dat"), records(3));
+    ASSERT_TRUE(write_file(dir.filePath("old.dat"), records(3)));
     dialogs.paths.push_back(dir.filePath("old.dat"));
     click("btn_save");
-    EXPECT_EQ(read_all(dir.filePath("old.dat")), records(3));
+    EXPECT_EQ(read_file(dir.filePath("old.dat")), records(3));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (old.dat)"));
 }
 
@@ -497,7 +486,7 @@ TEST_F(Window, CancelledOrFailedSaveChangesNothing) {
 
 TEST_F(Window, OpenWithAnEmptyTableAsksNothingAndLoadsTheRows) {
     const QString path = dir.filePath("m.dat");
-    write_all(path, QByteArray::fromHex("05000000404100000040") + records(1, 3));
+    ASSERT_TRUE(write_file(path, QByteArray::fromHex("05000000404100000040") + records(1, 3)));
     dialogs.paths.push_back(path);
     key(box("txt_xi"), Qt::Key_O);
     ASSERT_EQ(dialogs.calls.size(), 1);
@@ -531,7 +520,7 @@ TEST_F(Window, OpenTakesAtMostFiftyRowsAndStopsAtNumberZero) {
     for (const Case& c : cases) {
         get<QAction>("m_close")->trigger();
         const QString path = dir.filePath(QString::fromLatin1(c.what));
-        write_all(path, c.bytes);
+        ASSERT_TRUE(write_file(path, c.bytes));
         dialogs.paths.push_back(path);
         get<QAction>("m_open")->trigger();
         EXPECT_EQ(list("lst_num")->count(), c.rows) << c.what;
@@ -551,7 +540,7 @@ TEST_F(Window, OpenTakesAtMostFiftyRowsAndStopsAtNumberZero) {
 TEST_F(Window, OpenAsksWhenTheTableHoldsRowsAndYesSavesThemFirst) {
     add("5", "12", "7");
     const QString other = dir.filePath("other.dat");
-    write_all(other, records(3));
+    ASSERT_TRUE(write_file(other, records(3)));
     dialogs.answers.push_back(MsgAnswer::Yes);
     dialogs.paths.push_back(dir.filePath("kept"));
     dialogs.paths.push_back(other);
@@ -566,7 +555,7 @@ TEST_F(Window, OpenAsksWhenTheTableHoldsRowsAndYesSavesThemFirst) {
     EXPECT_EQ(dialogs.calls[1].kind, Kind::Save);
     EXPECT_EQ(dialogs.calls[2].kind, Kind::Open);
     EXPECT_EQ(dialogs.calls[2].request.name, dir.filePath("kept.dat"));
-    EXPECT_EQ(read_all(dir.filePath("kept.dat")), QByteArray::fromHex("05000000404100 00E040"));
+    EXPECT_EQ(read_file(dir.filePath("kept.dat")), QByteArray::fromHex("05000000404100 00E040"));
     EXPECT_EQ(texts("lst_num"), QStringList({" 1", " 2", " 3"}));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (other.dat)"));
     EXPECT_EQ(dialogs.unexpected, 0);
@@ -575,7 +564,7 @@ TEST_F(Window, OpenAsksWhenTheTableHoldsRowsAndYesSavesThemFirst) {
 TEST_F(Window, OpenAfterNoReplacesTheRowsWithoutSaving) {
     add("5", "12", "7");
     const QString other = dir.filePath("other.dat");
-    write_all(other, records(2));
+    ASSERT_TRUE(write_file(other, records(2)));
     dialogs.answers.push_back(MsgAnswer::No);
     dialogs.paths.push_back(other);
     get<QAction>("m_open")->trigger();

@@ -1,3 +1,4 @@
+#include "file_faults.h"
 #include "measurement_file.h"
 
 #include <QFile>
@@ -25,18 +26,6 @@ QByteArray records(int count, qint16 first_num = 1) {
                            -static_cast<float>(i)});
     }
     return out;
-}
-
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 TEST(MeasurementRecord, LayoutIsLittleEndianWithoutGaps) {
@@ -77,26 +66,26 @@ TEST(MeasurementFile, SaveWritesExactlyTheRowsAndReadGivesThemBack) {
     QTemporaryDir dir;
     const QString path = dir.filePath("m.dat");
     ASSERT_FALSE(write_measurements(path, three_rows));
-    EXPECT_EQ(read_all(path), three_rows_bytes);
+    EXPECT_EQ(read_file(path), three_rows_bytes);
     const MeasurementRead read = read_measurements(path);
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.rows, three_rows);
 
     // Fewer rows over a longer file: the file holds exactly the new rows.
-    write_all(path, records(60));
+    ASSERT_TRUE(write_file(path, records(60)));
     ASSERT_FALSE(write_measurements(path, {{5, 12, 7}}));
-    EXPECT_EQ(read_all(path), row_5_12_7);
+    EXPECT_EQ(read_file(path), row_5_12_7);
 }
 
 TEST(MeasurementFile, ReadingFollowsTheParseRules) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
     for (const QByteArray& bytes : {records(60), three_rows_bytes + hex("0700 00"), records(0)}) {
-        write_all(path, bytes);
+        ASSERT_TRUE(write_file(path, bytes));
         const MeasurementRead read = read_measurements(path);
         EXPECT_FALSE(read.error);
         EXPECT_EQ(read.rows, parse_measurements(bytes));
-        EXPECT_EQ(read_all(path), bytes); // reading changed nothing
+        EXPECT_EQ(read_file(path), bytes); // reading changed nothing
     }
 }
 
@@ -107,9 +96,9 @@ TEST(MeasurementFile, AnEmptyTableWritesNothingAndAMissingFileIsCreatedEmpty) {
     EXPECT_FALSE(QFileInfo::exists(absent));
 
     const QString kept = dir.filePath("kept.dat");
-    write_all(kept, three_rows_bytes);
+    ASSERT_TRUE(write_file(kept, three_rows_bytes));
     ASSERT_FALSE(write_measurements(kept, {}));
-    EXPECT_EQ(read_all(kept), three_rows_bytes);
+    EXPECT_EQ(read_file(kept), three_rows_bytes);
 
     const MeasurementRead read = read_measurements(absent);
     EXPECT_FALSE(read.error);
