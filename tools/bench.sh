@@ -14,7 +14,7 @@ root=$1
 runs=${2:-15}
 target=1.15
 build=${KV_BENCH_BUILD:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 10 ]; then
   echo "bench: at least 10 runs each (asked for '$runs')" >&2

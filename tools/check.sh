@@ -3,7 +3,7 @@
 # (any finding ends the test), then the end-to-end suite (label e2e) on the normal build.
 set -euo pipefail
 root=$1
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$1
 seconds=${2:-30}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 tree="$root/build-fuzz"
 generator=()
 command -v ninja >/dev/null && [ ! -f "$tree/CMakeCache.txt" ] && generator=(-G Ninja)
