@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString FileError::text() const {
     QString head;
@@ -23,64 +25,76 @@ QString FileError::text() const {
            reason;
 }
 
-RecordRead read_record(const QString& path, qint64 n, int length) {
-    RecordRead out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly)) {
-        out.error = FileError{FileOp::Open, path, file.errorString()};
-        return out;
-    }
-    out.bytes = QByteArray(length, '\0');
-    const qint64 offset = (n - 1) * length;
-    if (n < 1 || file.size() < offset + length) {
-        return out;
-    }
-    if (!file.seek(offset)) {
-        out.error = FileError{FileOp::Read, path, file.errorString()};
-        out.bytes.clear();
-        return out;
-    }
-    const qint64 got = file.read(out.bytes.data(), length);
-    if (got < 0) {
-        out.error = FileError{FileOp::Read, path, file.errorString()};
-        out.bytes.clear();
-    } else if (got < length) {
-        // The file shrank under us: the record is not wholly inside it.
-        out.bytes.fill('\0');
-    }
-    return out;
+QString not_regular_file_reason() {
+    return QStringLiteral("не является обычным файлом");
 }
 
 namespace {
 
-// Qt sometimes reports a failed write as "Unknown error"; the system's own reason is better.
-QString write_reason(const QFileDevice& file, int error_number) {
-    if (error_number != 0 && (file.error() == QFileDevice::NoError ||
-                              file.errorString() == QStringLiteral("Unknown error"))) {
-        return qt_error_string(error_number);
+// Why a file of this kind is not read, or nothing for a regular file.
+std::optional<QString> refusal(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return std::nullopt;
     }
-    return file.errorString();
+    return S_ISDIR(mode) ? qt_error_string(EISDIR) : not_regular_file_reason();
 }
 
 } // namespace
 
-std::optional<FileError> save_file(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return FileError{FileOp::Write, path, file.errorString()};
+RecordsRead read_records(const QString& path, int length, int count) {
+    RecordsRead out;
+    const auto fail = [&](FileOp op, const QString& reason) {
+        out.bytes.clear();
+        out.error = FileError{op, path, reason};
+        return out;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    // A FIFO would block the open, a device might act on it: look before opening.
+    if (::stat(name.constData(), &st) == 0) {
+        if (const auto reason = refusal(st.st_mode)) {
+            return fail(FileOp::Open, *reason);
+        }
+    } else if (errno == ELOOP) {
+        return fail(FileOp::Open, not_regular_file_reason());
     }
-    // A short write (a full disk, a file-size limit) may only show at the flush, and QSaveFile
-    // would still commit the short file: check both before the commit.
-    errno = 0;
-    if (file.write(contents) != contents.size() || !file.flush()) {
-        const QString reason = write_reason(file, errno);
-        file.cancelWriting();
-        return FileError{FileOp::Write, path, reason};
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(name.constData(), O_RDONLY | flags);
+    if (fd < 0 && errno == ENOENT) {
+        // A missing file is created; when that fails, its reason is the one to give.
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0666);
     }
-    if (!file.commit()) {
-        return FileError{FileOp::Write, path, file.errorString()};
+    if (fd < 0) {
+        return fail(FileOp::Open, qt_error_string(errno));
     }
-    return std::nullopt;
+    // The path may have changed between the look and the open: judge what was opened.
+    const std::optional<QString> reason =
+        ::fstat(fd, &st) == 0 ? refusal(st.st_mode) : qt_error_string(errno);
+    if (reason) {
+        ::close(fd);
+        return fail(FileOp::Open, *reason);
+    }
+    const qsizetype wanted = qsizetype(length) * count;
+    out.bytes.resize(wanted);
+    qsizetype got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, out.bytes.data() + got, size_t(wanted - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const QString reason = qt_error_string(errno);
+            ::close(fd);
+            return fail(FileOp::Read, reason);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    out.bytes.truncate(got);
+    return out;
 }
 
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records) {

@@ -18,22 +18,29 @@ struct FileError {
     QString text() const;
 };
 
-// One record read from a fixed-record file.
-struct RecordRead {
-    QByteArray bytes; // always `length` bytes when there is no error
+// The reason given for a path that names something other than a regular file or a folder.
+QString not_regular_file_reason();
+
+// The start of a fixed-record file, read at one opening.
+struct RecordsRead {
+    QByteArray bytes; // at most count × length bytes; fewer when the file is shorter
     std::optional<FileError> error;
 };
 
-// Reads record n (numbered from 1) of `length` bytes. The file is opened for this read alone,
-// for reading and writing where it allows that, else for reading; a missing file is created
-// empty and an existing one is not emptied. A record that does not lie wholly inside the file
-// reads as `length` zero bytes.
-RecordRead read_record(const QString& path, qint64 n, int length);
+// Reads the first `count` records of `length` bytes with a single open and as few reads as the
+// system allows, so the records come from one version of the file however it changes meanwhile,
+// and a slow file costs its delay once. A missing file is created empty and an existing one is
+// left as it is. Anything but a regular file (a folder, FIFO, device, socket, a link that
+// leads nowhere but round) is refused before it is opened, so nothing blocks and no device is
+// touched. The caller applies its reading rules to the bytes.
+RecordsRead read_records(const QString& path, int length, int count);
 
-// Replaces the whole file by exactly these records, back to back. The records go to a
-// temporary file that replaces the old one only when everything was written, so a failed save
-// leaves the old file byte for byte.
+// Replaces the whole file by exactly these records, back to back (see save_file).
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records);
 
-// Writes a whole file the same way; for the text files.
+// Makes the file hold exactly `contents`; a failed save leaves the old file byte for byte.
+// A symbolic link is kept and the file it leads to is written. The saved file keeps its owner,
+// group, mode, extended attributes (ACLs among them) and hard links: the new bytes go to a
+// temporary file that replaces the old one where that keeps all of these, else into the old
+// file itself, whose bytes are put back on any failure. Only regular files are ever replaced.
 std::optional<FileError> save_file(const QString& path, const QByteArray& contents);

@@ -40,20 +40,10 @@ QList<meas_row> parse_measurements(QByteArrayView bytes) {
 
 MeasurementRead read_measurements(const QString& path) {
     MeasurementRead out;
-    // A record that is not wholly inside the file reads as zero bytes, so its number 0 ends the
-    // reading just as a stored number 0 does.
-    for (int i = 1; i <= max_rows; ++i) {
-        RecordRead record = read_record(path, i, record_length);
-        if (record.error) {
-            out.rows.clear();
-            out.error = record.error;
-            break;
-        }
-        const meas_row row = decode_row(record.bytes);
-        if (row.num == 0) {
-            break;
-        }
-        out.rows.append(row);
+    const RecordsRead file = read_records(path, record_length, max_rows);
+    out.error = file.error;
+    if (!file.error) {
+        out.rows = parse_measurements(file.bytes);
     }
     return out;
 }

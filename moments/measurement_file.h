@@ -23,8 +23,8 @@ meas_row decode_row(QByteArrayView record);
 // (which is not taken), or after 50 records.
 QList<meas_row> parse_measurements(QByteArrayView bytes);
 
-// Reads a measurement file by the same rules, one record at a time. A missing file is created
-// empty (and gives no rows); an existing one is left as it is.
+// Reads a measurement file by the same rules, at one opening. A missing file is created empty
+// (and gives no rows); an existing one is left as it is.
 struct MeasurementRead {
     QList<meas_row> rows;
     std::optional<FileError> error;

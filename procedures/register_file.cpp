@@ -24,12 +24,16 @@ wd_rec record_from_bytes(QByteArrayView bytes) {
 
 std::optional<FileError> read_register(const QString& path, wd_table_t& read_buf, wd_table_t& table,
                                        const std::function<void(int)>& taken) {
+    const RecordsRead file = read_records(path, wd_record_length, register_rows);
+    if (file.error) {
+        return file.error;
+    }
     for (int n = 1; n <= register_rows; ++n) {
-        const RecordRead r = read_record(path, n, wd_record_length);
-        if (r.error) {
-            return r.error;
-        }
-        read_buf[n - 1] = record_from_bytes(r.bytes);
+        // A record that does not lie wholly inside the file reads as zero bytes.
+        const qsizetype offset = qsizetype(n - 1) * wd_record_length;
+        read_buf[n - 1] = file.bytes.size() >= offset + wd_record_length
+                              ? record_from_bytes(QByteArrayView(file.bytes).sliced(offset))
+                              : record_from_bytes(QByteArray(wd_record_length, '\0'));
         if (read_buf[n - 1].col == 0) {
             break;
         }

@@ -21,8 +21,9 @@ wd_rec record_from_bytes(QByteArrayView bytes);
 
 // Reads a register: record n (1 to 20) goes into row n of `read_buf`; a record whose count is 0
 // ends the register, otherwise it is copied into row n of `table` and `taken(n)` is called.
-// Records from 21 on are never read; an incomplete record at the end reads as empty. A missing
-// file is created empty. On a failure reading stops there and the error is returned.
+// Records from 21 on are never read; an incomplete record at the end reads as empty. The file
+// is read at one opening; a missing file is created empty. On a failure nothing is taken and
+// the error is returned.
 std::optional<FileError> read_register(const QString& path, wd_table_t& read_buf, wd_table_t& table,
                                        const std::function<void(int)>& taken);
 

@@ -34,41 +34,85 @@ QList<QByteArray> records(int count, int length) {
     return out;
 }
 
-TEST(RecordFile, ReadsRecordsByNumberAndZerosPastTheEnd) {
+TEST(RecordFile, ReadsTheFirstRecordsOfTheFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
     write_all(path, QByteArray("aaaaabbbbbcc"));
-    EXPECT_EQ(read_record(path, 1, 5).bytes, QByteArray("aaaaa"));
-    EXPECT_EQ(read_record(path, 2, 5).bytes, QByteArray("bbbbb"));
-    // The third record is not wholly inside the file.
-    const RecordRead third = read_record(path, 3, 5);
-    EXPECT_FALSE(third.error);
-    EXPECT_EQ(third.bytes, QByteArray(5, '\0'));
-    EXPECT_EQ(read_record(path, 40, 5).bytes, QByteArray(5, '\0'));
+    EXPECT_EQ(read_records(path, 5, 2).bytes, QByteArray("aaaaabbbbb"));
+    // The file is shorter than three records: what there is comes back.
+    const RecordsRead three = read_records(path, 5, 3);
+    EXPECT_FALSE(three.error);
+    EXPECT_EQ(three.bytes, QByteArray("aaaaabbbbbcc"));
     EXPECT_EQ(read_all(path), QByteArray("aaaaabbbbbcc")); // reading changed nothing
 }
 
 TEST(RecordFile, ReadingCreatesAMissingFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("new.dat");
-    const RecordRead r = read_record(path, 1, 26);
+    const RecordsRead r = read_records(path, 26, 20);
     EXPECT_FALSE(r.error);
-    EXPECT_EQ(r.bytes, QByteArray(26, '\0'));
+    EXPECT_TRUE(r.bytes.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
 TEST(RecordFile, ReadErrorsComeBackAsValues) {
     QTemporaryDir dir;
-    const RecordRead no_folder = read_record(dir.filePath("none/r.dat"), 1, 10);
+    const RecordsRead no_folder = read_records(dir.filePath("none/r.dat"), 10, 50);
     ASSERT_TRUE(no_folder.error);
     EXPECT_EQ(no_folder.error->op, FileOp::Open);
-    const RecordRead folder = read_record(dir.path(), 1, 10);
+    const RecordsRead folder = read_records(dir.path(), 10, 50);
     ASSERT_TRUE(folder.error);
     EXPECT_TRUE(folder.error->text().startsWith(QStringLiteral("Не удалось открыть файл\r\n") +
                                                 QDir::toNativeSeparators(dir.path()) +
                                                 QStringLiteral("\r\n")));
     EXPECT_FALSE(folder.error->reason.isEmpty());
+}
+
+// A folder an ordinary user may enter but not change.
+void let_others_enter(const QString& folder) {
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+}
+
+TEST(RecordFile, AFifoIsRefusedWithoutWaitingForAWriter) {
+    QTemporaryDir dir;
+    let_others_enter(dir.path());
+    const QString path = dir.filePath("fifo");
+    ASSERT_TRUE(special_files()[0].make(path));
+    // An ordinary user may not write this FIFO, so only a reading open is left, and that one
+    // waits for a writer forever: the child would hang if the reader opened it.
+    const int code = run_unprivileged([&path] {
+        const RecordsRead r = read_records(path, 26, 20);
+        return r.error && r.error->op == FileOp::Open &&
+                       r.error->reason == QStringLiteral("не является обычным файлом")
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0) << "-1: the read hung; 1: no refusal";
+    EXPECT_EQ(file_type(path), mode_t(S_IFIFO));
+}
+
+TEST(RecordFile, AMissingFileThatCannotBeMadeGivesTheReasonOfTheMaking) {
+    QTemporaryDir dir;
+    let_others_enter(dir.path());
+    const QString path = dir.filePath("new.dat");
+    const int code = run_unprivileged([&path] {
+        const RecordsRead r = read_records(path, 26, 20);
+        return r.error && r.error->reason == qt_error_string(EACCES) ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << "the reason was not that the folder may not be written";
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(RecordFile, TheFileIsOpenedOnceHoweverManyRecordsItHolds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.dat");
+    write_all(path, QByteArray(26 * 30, 'x'));
+    OpenCounter counter(path);
+    EXPECT_EQ(read_records(path, 26, 20).bytes.size(), 26 * 20);
+    EXPECT_EQ(counter.opens(), 1);
 }
 
 TEST(RecordFile, SaveReplacesALongerFileWhole) {
@@ -142,13 +186,13 @@ TEST(RecordFile, SaveUnderAFileSizeLimitFailsInProcess) {
     EXPECT_FALSE(save_records(path, records(3, 26))); // the limit is gone again
 }
 
-TEST(RecordFile, ReadsASparseGigabyteFileByRecord) {
+TEST(RecordFile, ReadsOnlyTheStartOfASparseGigabyteFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("big.dat");
     ASSERT_TRUE(make_sparse_file(path, qint64(1) << 30));
-    const RecordRead r = read_record(path, 1, 26);
+    const RecordsRead r = read_records(path, 26, 20);
     EXPECT_FALSE(r.error);
-    EXPECT_EQ(r.bytes, QByteArray(26, '\0'));
+    EXPECT_EQ(r.bytes, QByteArray(26 * 20, '\0'));
     EXPECT_EQ(QFileInfo(path).size(), qint64(1) << 30);
 }
 

@@ -135,6 +135,37 @@ TEST_F(FileFaults, OpenOfAMissingNameInAFolderThatCannotChange) {
     }
     open(path);
     expect_failure(open_failed, path);
+    // The reason is why the file could not be made, not that it is missing.
+    EXPECT_EQ(last_reason(dialogs), qt_error_string(EPERM));
+}
+
+TEST_F(FileFaults, WhatIsNotARegularFileIsNeitherOpenedNorReplaced) {
+    for (const SpecialFile& special : special_files()) {
+        const QString path = dir.filePath(QStringLiteral("special.dat"));
+        if (!special.make(path)) {
+            continue; // a device node needs root
+        }
+        dialogs.calls.clear();
+        open(path);
+        expect_failure(open_failed, path);
+        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
+        dialogs.calls.clear();
+        save_as(path);
+        expect_failure(write_failed, path);
+        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
+        EXPECT_EQ(file_type(path), special.type) << special.what;
+        QFile::remove(path);
+    }
+}
+
+TEST_F(FileFaults, TheFileIsOpenedOnceForAllItsRecords) {
+    const QString path = dir.filePath("m.dat");
+    ASSERT_TRUE(
+        write_file(path, encode_row({1, 1, 1}) + encode_row({2, 2, 2}) + encode_row({3, 3, 3})));
+    OpenCounter counter(path);
+    open(path);
+    EXPECT_EQ(texts("lst_num"), QStringList({" 1", " 2", " 3"}));
+    EXPECT_EQ(counter.opens(), 1);
 }
 
 TEST_F(FileFaults, DamagedFilesLoadByTheReadingRulesAndStayUnchanged) {

@@ -82,8 +82,36 @@ TEST_F(OpenFaults, AMissingNameInAFolderThatCannotChange) {
     }
     open(path);
     expect_one_failure(dialogs, open_failed, path);
+    // The reason is why the file could not be made, not that it is missing.
+    EXPECT_EQ(last_reason(dialogs), qt_error_string(EPERM));
     expect_unopened();
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(OpenFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    for (const SpecialFile& special : special_files()) {
+        const QString path = dir.filePath(QStringLiteral("special.dat"));
+        if (!special.make(path)) {
+            continue; // a device node needs root
+        }
+        dialogs.calls.clear();
+        open(path);
+        expect_one_failure(dialogs, open_failed, path);
+        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
+        expect_unopened();
+        EXPECT_EQ(file_type(path), special.type) << special.what;
+        QFile::remove(path);
+    }
+}
+
+TEST_F(OpenFaults, TheFileIsOpenedOnceForAllItsRecords) {
+    const QString path = dir.filePath("r.dat");
+    write_bytes(path,
+                raw_record("A1", "7", 3) + raw_record("B2", "8", 4) + raw_record("C3", "9", 5));
+    OpenCounter counter(path);
+    open(path);
+    EXPECT_EQ(window->imax, 3);
+    EXPECT_EQ(counter.opens(), 1);
 }
 
 TEST_F(OpenFaults, DamagedFilesAreReadByTheRulesAndStayUnchanged) {
@@ -186,6 +214,24 @@ TEST_F(SaveFaults, OnAFullDiskKeepsTheOldFile) {
     expect_kept_open();
     EXPECT_EQ(read_bytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.dat"});
+}
+
+TEST_F(SaveFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    for (const SpecialFile& special : special_files()) {
+        const QString path = dir.filePath(QStringLiteral("special.dat"));
+        if (!special.make(path)) {
+            continue; // a device node needs root
+        }
+        dialogs.calls.clear();
+        save_to(path);
+        expect_one_failure(dialogs, write_failed, path);
+        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
+        expect_kept_open();
+        EXPECT_EQ(file_type(path), special.type) << special.what;
+        QFile::remove(path);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList());
 }
 
 } // namespace

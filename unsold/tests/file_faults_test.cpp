@@ -99,4 +99,19 @@ TEST_F(StatementFaults, FullDiskKeepsTheEarlierFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"s.txt"});
 }
 
+TEST_F(StatementFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    for (const SpecialFile& special : special_files()) {
+        const QString path = dir.filePath(QStringLiteral("special.txt"));
+        if (!special.make(path)) {
+            continue; // a device node needs root
+        }
+        dialogs.calls.clear();
+        save_as(path);
+        expect_write_failure(path);
+        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
+        EXPECT_EQ(file_type(path), special.type) << special.what;
+        QFile::remove(path);
+    }
+}
+
 } // namespace

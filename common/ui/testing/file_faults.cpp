@@ -2,15 +2,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <random>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -89,4 +100,101 @@ void expect_file_error(const FakeDialogs& dialogs, const QString& head, const QS
         head + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
     EXPECT_TRUE(m.text.startsWith(start)) << m.text.toStdString();
     EXPECT_GT(m.text.size(), start.size()) << "no reason given";
+}
+
+QString last_reason(const FakeDialogs& dialogs) {
+    const auto messages = dialogs.messages();
+    return messages.isEmpty() ? QString() : messages.back().text.section(QStringLiteral("\r\n"), 2);
+}
+
+QList<SpecialFile> special_files() {
+    const auto fifo = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    const auto socket = [](const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (name.size() >= qsizetype(sizeof(address.sun_path))) {
+            return false;
+        }
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool ok =
+            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return ok;
+    };
+    const auto device = [](const QString& path) {
+        return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    };
+    const auto loop = [](const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray self = QFile::encodeName(QFileInfo(path).fileName());
+        return ::symlink(self.constData(), name.constData()) == 0;
+    };
+    return {{"a FIFO", fifo, S_IFIFO},
+            {"a socket", socket, S_IFSOCK},
+            {"a device", device, S_IFCHR},
+            {"a symbolic link to itself", loop, S_IFLNK}};
+}
+
+mode_t file_type(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        return 0;
+    }
+    return st.st_mode & S_IFMT;
+}
+
+OpenCounter::OpenCounter(const QString& path) {
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ >= 0) {
+        ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN);
+    }
+}
+
+OpenCounter::~OpenCounter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+int OpenCounter::opens() {
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t got = fd_ < 0 ? -1 : ::read(fd_, buffer, sizeof(buffer));
+        if (got <= 0) {
+            return opens_;
+        }
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            opens_ += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+            at += ssize_t(sizeof(inotify_event)) + event->len;
+        }
+    }
+}
+
+int run_unprivileged(const std::function<int()>& body, const Ordinary& who, int seconds) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const std::vector<gid_t> groups(who.groups.begin(), who.groups.end());
+            if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(who.gid) != 0 ||
+                ::setuid(who.uid) != 0) {
+                _exit(125);
+            }
+        }
+        ::alarm(static_cast<unsigned>(seconds));
+        _exit(body());
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

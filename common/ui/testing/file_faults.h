@@ -3,9 +3,12 @@
 #include "fake_dialogs.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 // Faults for the file commands' tests that hold for root too (CI runs as root, where permission
 // bits stop nothing).
@@ -53,3 +56,47 @@ QByteArray random_bytes(qsizetype size, unsigned seed);
 // text `head` ("Не удалось записать файл"), CR LF, the path, CR LF and a reason that is not
 // empty. Checked with GoogleTest expectations.
 void expect_file_error(const FakeDialogs& dialogs, const QString& head, const QString& path);
+// The reason of the last message shown: what follows its second line break.
+QString last_reason(const FakeDialogs& dialogs);
+// The reason given for a path that is not a regular file.
+inline const QString not_a_regular_file = QStringLiteral("не является обычным файлом");
+
+// The kinds of path that are not regular files, each made at a path in a folder the test owns:
+// a FIFO, a socket, a character device (a second null device; root only) and a symbolic link
+// that points to itself. `make` is false where the process cannot make that kind.
+struct SpecialFile {
+    const char* what;
+    std::function<bool(const QString&)> make;
+    mode_t type; // S_IFIFO, S_IFSOCK, S_IFCHR or S_IFLNK, as lstat reports it
+};
+QList<SpecialFile> special_files();
+// The type bits of lstat for the path, or 0 when it does not exist.
+mode_t file_type(const QString& path);
+
+// Counts the opens of one file by any process while the object lives (inotify IN_OPEN).
+class OpenCounter {
+public:
+    explicit OpenCounter(const QString& path);
+    ~OpenCounter();
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+    int opens(); // the opens seen so far
+
+private:
+    int fd_ = -1;
+    int opens_ = 0;
+};
+
+// Who an unprivileged child runs as: nobody and nogroup unless told otherwise, with `groups`
+// as its only supplementary groups.
+struct Ordinary {
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+    QList<gid_t> groups;
+};
+
+// Runs `body` in a forked child as an ordinary user and returns its exit code; -1 when it was
+// killed (after `seconds` it is, by an alarm: a body that hangs fails instead of hanging the
+// suite). As root the child drops to `who`; any other user stays who it is, which is ordinary
+// already. The body must not touch windows: it runs in a copy of the test process.
+int run_unprivileged(const std::function<int()>& body, const Ordinary& who = {}, int seconds = 10);
