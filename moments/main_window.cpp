@@ -9,7 +9,6 @@
 #include "ui/lists.h"
 #include "ui_main_window.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -79,8 +78,9 @@ bool MW::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MW::form_load() {
-    cd1.folder = QCoreApplication::applicationDirPath();
+    cd1.folder = dialog_folder();
     cd1.filter = QStringLiteral("*.txt");
+    cd1.list_every_file = true; // the caption "*.txt" selects no files out
     use_x = -1;
     order_k = 1;
     next_row = 1;
@@ -239,11 +239,11 @@ void MW::set_caption_with_file() {
 
 bool MW::save_as() {
     cd1.name = file_name;
-    const auto chosen = dialogs_.save_file(this, cd1);
+    const auto chosen = ask_save_path(dialogs_, this, cd1, with_dat_extension);
     if (!chosen) {
         return false;
     }
-    file_name = with_dat_extension(*chosen);
+    file_name = *chosen;
     const QList<meas_row> rows(meas_table.begin(), meas_table.begin() + (next_row - 1));
     if (const auto error = write_measurements(file_name, rows)) {
         dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,

@@ -1,5 +1,7 @@
 #include "measurement_file.h"
 
+#include "file_name.h"
+
 #include <QtEndian>
 
 #include <bit>
@@ -61,7 +63,5 @@ std::optional<FileError> write_measurements(const QString& path, const QList<mea
 }
 
 QString with_dat_extension(const QString& name) {
-    const qsizetype at = name.size() >= 4 ? name.size() - 4 : 0;
-    const bool has_extension = !name.isEmpty() && name[at] == QChar('.');
-    return has_extension ? name : name + QStringLiteral(".dat");
+    return with_extension(name, QStringLiteral(".dat"));
 }

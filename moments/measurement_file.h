@@ -35,7 +35,7 @@ MeasurementRead read_measurements(const QString& path);
 // file is created; a failed write leaves the old file as it was.
 std::optional<FileError> write_measurements(const QString& path, const QList<meas_row>& rows);
 
-// The save rule for names: ".dat" is appended unless the character fourth from the end is a
-// "." ("data" -> "data.dat", "data.txt" stays, "x.c" -> "x.c.dat"); a name shorter than four
-// characters is judged by its first character.
+// The save rule for names: ".dat" is appended unless the character fourth from the end of the
+// file's name (its folders aside) is a "." ("data" -> "data.dat", "data.txt" stays, "x.c" ->
+// "x.c.dat"); a name shorter than four characters is judged by its first character.
 QString with_dat_extension(const QString& name);

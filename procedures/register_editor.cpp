@@ -157,7 +157,7 @@ void AddCreate::on_btn_create_clicked() {
 bool AddCreate::save_as() {
     FileRequest request;
     request.name = ui->txt_Fname->text();
-    const std::optional<QString> path = dialogs_.save_file(this, request);
+    const std::optional<QString> path = ask_save_path(dialogs_, this, request);
     if (!path) {
         return false;
     }

@@ -9,7 +9,6 @@
 #include "ui_main_window.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QPalette>
@@ -313,12 +312,12 @@ void MW::on_btn_unrez_clr_clicked() {
 void MW::on_btn_save_clicked() {
     // The preset name begins with a Latin capital C; the other letters are Cyrillic.
     const FileRequest request{QString(), QStringLiteral("C") + QStringLiteral("правка"),
-                              QStringLiteral("*.txt"), QCoreApplication::applicationDirPath()};
-    const std::optional<QString> chosen = dialogs.save_file(this, request);
+                              QStringLiteral("*.txt"), dialog_folder()};
+    const std::optional<QString> chosen = ask_save_path(dialogs, this, request, with_txt_suffix);
     if (!chosen) {
         return;
     }
-    Fname = with_txt_suffix(*chosen);
+    Fname = *chosen;
     const statement_input in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
                              today()};
     if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {

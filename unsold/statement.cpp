@@ -1,6 +1,7 @@
 #include "statement.h"
 
 #include "code_page.h"
+#include "file_name.h"
 #include "numbers.h"
 
 namespace {
@@ -59,9 +60,5 @@ QByteArray statement_bytes(const statement_input& in, const QLocale& locale) {
 }
 
 QString with_txt_suffix(const QString& path) {
-    const QString tail = path.right(4);
-    if (tail.isEmpty() || tail.front() != QChar('.')) {
-        return path + QStringLiteral(".txt");
-    }
-    return path;
+    return with_extension(path, QStringLiteral(".txt"));
 }

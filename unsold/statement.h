@@ -35,6 +35,6 @@ QStringList statement_lines(const statement_input& in, const QLocale& locale = Q
 // The file's bytes: every line followed by CR LF, in Windows-1251, without a byte-order mark.
 QByteArray statement_bytes(const statement_input& in, const QLocale& locale = QLocale::system());
 
-// The save dialog's name with ".txt" appended unless its fourth character from the end is a
-// point ("report" -> "report.txt", "report.doc" stays, "a.md" -> "a.md.txt").
+// The save dialog's path with ".txt" appended unless the fourth character from the end of its
+// file name is a point ("report" -> "report.txt", "report.doc" stays, "a.md" -> "a.md.txt").
 QString with_txt_suffix(const QString& path);

@@ -1,10 +1,13 @@
 // The real seam: the message box a user sees, and the file dialog's preset and its cancel.
+#include "file_faults.h"
 #include "ui/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +65,24 @@ TEST(RealDialogs, YesNoMessageInRussianWithLineBreaks) {
     EXPECT_EQ(default_button, QStringLiteral("Да"));
 }
 
+TEST(RealDialogs, AQuestionWhoseYesDestroysDefaultsToNo) {
+    RealDialogs dialogs;
+    QStringList buttons;
+    QString default_button;
+    when_shown<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons()) {
+            buttons.append(b->text().remove('&'));
+        }
+        default_button = box->defaultButton()->text().remove('&');
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo),
+              MsgAnswer::No);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+    EXPECT_EQ(default_button, QStringLiteral("Нет"));
+}
+
 TEST(RealDialogs, InformationWithOk) {
     RealDialogs dialogs;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -117,6 +138,84 @@ TEST(RealDialogs, OpenDialogAcceptsANameThatDoesNotExistYet) {
     const auto path = dialogs.open_file(nullptr, {QString(), QString(), QString(), dir.path()});
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(*path, QDir(dir.path()).filePath(QStringLiteral("new.dat")));
+}
+
+TEST(RealDialogs, ACaptionOnlyFilterIsShownAsItIsAndListsEveryFile) {
+    QTemporaryDir dir;
+    RealDialogs dialogs;
+    QStringList shown;
+    QStringList model_filters;
+    when_shown<QFileDialog>([&](QFileDialog* d) {
+        if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count(); ++i) {
+                shown.append(types->itemText(i));
+            }
+        }
+        if (auto* model = d->findChild<QFileSystemModel*>()) {
+            model_filters = model->nameFilters();
+        }
+        d->reject();
+    });
+    FileRequest request{QString(), QString(), QStringLiteral("*.txt"), dir.path()};
+    request.list_every_file = true;
+    EXPECT_FALSE(dialogs.open_file(nullptr, request).has_value());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("*.txt")});
+    EXPECT_EQ(model_filters, QStringList{QStringLiteral("*")});
+}
+
+// The first folder of the dialogs, with a home of the test's own.
+class DialogFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_home = qgetenv("HOME");
+        saved_config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
+    }
+    void TearDown() override {
+        qputenv("HOME", saved_home);
+        qputenv("XDG_CONFIG_HOME", saved_config);
+    }
+    QTemporaryDir home;
+    QTemporaryDir program;
+    QString documents;
+    QByteArray saved_home;
+    QByteArray saved_config;
+};
+
+TEST_F(DialogFolder, TheProgramsFolderWhereTheUserMayWriteIt) {
+    EXPECT_EQ(dialog_folder(program.path()), program.path());
+}
+
+TEST_F(DialogFolder, TheSystemsProgramFolderNeverEvenForRoot) {
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(dialog_folder(QStringLiteral("/usr/bin")), documents);
+    EXPECT_EQ(dialog_folder(QStringLiteral("/usr/local/bin")), documents);
+}
+
+TEST_F(DialogFolder, HomeWhenThereIsNoDocumentsFolder) {
+    EXPECT_EQ(dialog_folder(QStringLiteral("/usr/bin")), home.path());
+}
+
+TEST_F(DialogFolder, AFolderNobodyMayChange) {
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ImmutableFolder frozen(program.path());
+    if (!frozen.active()) {
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    }
+    EXPECT_EQ(dialog_folder(program.path()), documents);
+}
+
+TEST_F(DialogFolder, AFolderAnOrdinaryUserMayNotWrite) {
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const auto all_read =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(home.path(), all_read));
+    ASSERT_TRUE(QFile::setPermissions(program.path(), all_read));
+    const QString folder = program.path();
+    const QString expected = documents;
+    EXPECT_EQ(run_unprivileged([&] { return dialog_folder(folder) == expected ? 0 : 1; }), 0);
 }
 
 } // namespace

@@ -1,10 +1,17 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,9 +35,13 @@ QString start_path(const FileRequest& r) {
 std::optional<QString> run_file_dialog(QWidget* parent, const FileRequest& r,
                                        QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, r.title);
-    // The requested filter comes first; "all files" stays one choice away, so files saved under
-    // another extension (the measurement files are .dat) can still be seen and chosen.
-    if (!r.filter.isEmpty()) {
+    if (r.list_every_file && !r.filter.isEmpty()) {
+        // The caption is shown as it is; the pattern behind it takes every file.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilter(r.filter + QStringLiteral(" (*)"));
+    } else if (!r.filter.isEmpty()) {
+        // The requested filter comes first; "all files" stays one choice away, so files saved
+        // under another extension can still be seen and chosen.
         dialog.setNameFilters({r.filter, QStringLiteral("Все файлы (*)")});
     }
     dialog.setAcceptMode(mode);
@@ -59,9 +70,9 @@ MsgAnswer RealDialogs::message(QWidget* parent, const QString& text, const QStri
     QMessageBox box(icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
                     title, shown_lines(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    if (buttons == MsgButtons::YesNo) {
+    if (buttons != MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
@@ -79,4 +90,57 @@ std::optional<QString> RealDialogs::save_file(QWidget* parent, const FileRequest
 
 bool RealDialogs::open_in_viewer(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+std::optional<QString> ask_save_path(Dialogs& dialogs, QWidget* parent, const FileRequest& request,
+                                     const std::function<QString(const QString&)>& rule) {
+    const std::optional<QString> chosen = dialogs.save_file(parent, request);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const QString path = rule ? rule(*chosen) : *chosen;
+    const QFileInfo target(path);
+    if (path == *chosen || !(target.exists() || target.isSymLink())) {
+        return path;
+    }
+    // The wording and the title of the toolkit's own question, which asked about the path
+    // chosen only.
+    const QString title = request.title.isEmpty() ? QStringLiteral("Сохранить как") : request.title;
+    const MsgAnswer answer =
+        dialogs.message(parent,
+                        QStringLiteral("Файл ") + target.fileName() +
+                            QStringLiteral(" уже существует. Заменить его?"),
+                        title, MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo);
+    if (answer != MsgAnswer::Yes) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+namespace {
+
+// Where the package manager puts programs: a user's files never belong there.
+bool is_system_folder(const QString& folder) {
+    const QString f = QDir::cleanPath(folder);
+    return f == QStringLiteral("/bin") || f == QStringLiteral("/sbin") ||
+           f.startsWith(QStringLiteral("/usr/"));
+}
+
+} // namespace
+
+QString dialog_folder(const QString& program_folder) {
+    if (!program_folder.isEmpty() && !is_system_folder(program_folder) &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(program_folder).constData(), W_OK, AT_EACCESS) ==
+            0) {
+        return program_folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return documents;
+    }
+    return QDir::homePath();
+}
+
+QString dialog_folder() {
+    return dialog_folder(QCoreApplication::applicationDirPath());
 }

@@ -2,12 +2,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
 
 enum class MsgIcon { Information, Exclamation };
-enum class MsgButtons { Ok, YesNo };
+// YesNo makes Yes the default button, YesNoDefaultNo makes it No (a question whose Yes would
+// destroy something).
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MsgAnswer { Ok, Yes, No };
 
 // What a file dialog starts with. An empty field is left to the toolkit.
@@ -16,6 +19,9 @@ struct FileRequest {
     QString name;   // preset file name (may hold a full path)
     QString filter; // for example "*.txt"; empty for no filter
     QString folder; // initial folder
+    // The filter is a caption only: the dialog shows it and lists every file (a filter without
+    // a pattern of its own selects nothing out).
+    bool list_every_file = false;
 };
 
 // Every message box, file dialog and viewer start of the programs goes through this seam, so
@@ -43,3 +49,17 @@ public:
     std::optional<QString> save_file(QWidget* parent, const FileRequest& request) override;
     bool open_in_viewer(const QString& path) override;
 };
+
+// The save dialog, then the program's rule for the name (".txt" or ".dat" appended) on the path
+// chosen. The dialog asks before replacing the file chosen; when the rule names another file
+// that exists, the question about that file is asked here: "Файл <name> уже существует.
+// Заменить его?", Да and Нет with Нет the default. The path to write, or nothing when the user
+// cancelled the dialog or said Нет.
+std::optional<QString> ask_save_path(Dialogs& dialogs, QWidget* parent, const FileRequest& request,
+                                     const std::function<QString(const QString&)>& rule = {});
+
+// The first folder of the programs' file dialogs: the program's own folder where the user may
+// write it (a build tree, a portable copy), never the system's program folders (/usr/bin and
+// the like, where root could write); otherwise the user's documents folder, else home.
+QString dialog_folder(const QString& program_folder);
+QString dialog_folder();

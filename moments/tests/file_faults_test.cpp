@@ -168,6 +168,29 @@ TEST_F(FileFaults, TheFileIsOpenedOnceForAllItsRecords) {
     EXPECT_EQ(counter.opens(), 1);
 }
 
+TEST_F(FileFaults, TheRuleNamingAnExistingFileAsksBeforeReplacingIt) {
+    const QString path = dir.filePath("data.dat");
+    const QByteArray old = encode_row({9, 9, 9});
+    ASSERT_TRUE(write_file(path, old));
+    // Нет ends the command as a cancel does: nothing written, the caption as it was.
+    dialogs.answers.push_back(MsgAnswer::No);
+    save_as(dir.filePath("data"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    expect_replace_question(dialogs.messages()[0], "data.dat");
+    EXPECT_EQ(read_file(path), old);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_TRUE(w->file_name.isEmpty());
+    // Да replaces it.
+    dialogs.calls.clear();
+    dialogs.answers.push_back(MsgAnswer::Yes);
+    save_as(dir.filePath("data"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    expect_replace_question(dialogs.messages()[0], "data.dat");
+    EXPECT_EQ(read_file(path), encode_row({4, 1, 1}) + encode_row({5, 2, 2}));
+    EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (data.dat)"));
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(FileFaults, DamagedFilesLoadByTheReadingRulesAndStayUnchanged) {
     struct Case {
         const char* what;

@@ -440,6 +440,7 @@ TEST_F(Window, SaveAsWritesTheRecordsAndNamesTheFileInTheCaption) {
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0].request.filter, QStringLiteral("*.txt"));
     EXPECT_EQ(saves[0].request.folder, QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(saves[0].request.list_every_file); // the caption alone: every file is listed
     EXPECT_EQ(read_file(dir.filePath("m.dat")), QByteArray::fromHex("050000004041 0000E040"
                                                                     "03000000803F 0000803F"
                                                                     "0A0000C07944 00C07944"));

@@ -135,7 +135,8 @@ TEST(DatExtension, FourthCharacterFromTheEndDecides) {
         {"notes.jpeg", "notes.jpeg.dat"},
         {"x.c", "x.c.dat"},
         {"/home/u/m", "/home/u/m.dat"},
-        {"/home/u.x/m", "/home/u.x/m"}, // the whole path is judged, folder included
+        {"/home/u.x/m", "/home/u.x/m.dat"}, // the name is judged, never its folders
+        {"/home/u.x/abc.d", "/home/u.x/abc.d.dat"},
         {"/home/u/m.abc", "/home/u/m.abc"},
         {"a", "a.dat"},
         {".ab", ".ab"}, // shorter than four: its first character is tested

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -112,6 +113,65 @@ TEST_F(StatementFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(file_type(path), special.type) << special.what;
         QFile::remove(path);
     }
+}
+
+// The ".txt" rule names a file the save dialog did not ask about: it is replaced only after a
+// Да to the question about that very file.
+TEST_F(StatementFaults, TheRuleNamingAnExistingFileAsksBeforeReplacingIt) {
+    struct Case {
+        const char* what;
+        QStringList present; // files there before, each holding "earlier"
+        QString typed;
+        std::optional<MsgAnswer> answer; // the answer to the question, when one is asked
+        QString asked_about;
+        QString written; // empty: nothing written
+    };
+    const Case cases[] = {
+        {"the rule's file exists, Нет", {"report.txt"}, "report", MsgAnswer::No, "report.txt", {}},
+        {"the rule's file exists, Да",
+         {"report.txt"},
+         "report",
+         MsgAnswer::Yes,
+         "report.txt",
+         "report.txt"},
+        {"the typed and the rule's file exist", {"b", "b.txt"}, "b", MsgAnswer::No, "b.txt", {}},
+        {"the rule's file is new", {"b"}, "b", std::nullopt, {}, "b.txt"},
+        {"the typed file is written", {"report.txt"}, "report.txt", std::nullopt, {}, "report.txt"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        for (const QString& name : c.present) {
+            ASSERT_TRUE(write_file(QDir(folder.path()).filePath(name), "earlier"));
+        }
+        dialogs.calls.clear();
+        if (c.answer) {
+            dialogs.answers.push_back(*c.answer);
+        }
+        const QString before = w.Fname;
+        dialogs.paths.push_back(QDir(folder.path()).filePath(c.typed));
+        QTest::mouseClick(w.findChild<QPushButton*>("btn_save"), Qt::LeftButton);
+
+        const auto messages = dialogs.messages();
+        ASSERT_EQ(messages.size(), c.answer ? 1 : 0) << c.what;
+        if (c.answer) {
+            expect_replace_question(messages[0], c.asked_about);
+        }
+        for (const QString& name : c.present) {
+            const QByteArray now = read_file(QDir(folder.path()).filePath(name));
+            EXPECT_EQ(now == "earlier", name != c.written) << c.what << " " << name.toStdString();
+        }
+        EXPECT_EQ(dialogs.of(Kind::Viewer).size(), c.written.isEmpty() ? 0 : 1) << c.what;
+        EXPECT_EQ(w.Fname, c.written.isEmpty() ? before : QDir(folder.path()).filePath(c.written))
+            << c.what;
+        EXPECT_EQ(dialogs.unexpected, 0) << c.what;
+    }
+}
+
+TEST_F(StatementFaults, TheRuleReadsTheNameNotTheFolders) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("x.y"));
+    save_as(dir.filePath("x.y/b"));
+    EXPECT_EQ(w.Fname, dir.filePath("x.y/b.txt"));
+    EXPECT_TRUE(QFileInfo::exists(w.Fname));
 }
 
 } // namespace

@@ -465,6 +465,7 @@ TEST_F(SaveStatement, WorkedExampleThroughTheWindow) {
     EXPECT_EQ(request.name[0], QChar('C')); // the Latin letter
     EXPECT_EQ(request.filter, QStringLiteral("*.txt"));
     EXPECT_EQ(request.folder, QCoreApplication::applicationDirPath());
+    EXPECT_FALSE(request.list_every_file); // the statement dialog filters by *.txt
     EXPECT_EQ(w.Fname, dir.filePath(QStringLiteral("Справка.txt")));
     ASSERT_EQ(dialogs.of(Kind::Viewer).size(), 1);
     EXPECT_EQ(dialogs.of(Kind::Viewer)[0].path, w.Fname);

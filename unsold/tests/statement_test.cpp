@@ -111,6 +111,8 @@ TEST(Statement, TxtSuffixRule) {
         {"/tmp/x.", "/tmp/x..txt"},
         {".txt", ".txt"},
         {"ab", "ab.txt"},
+        {"/tmp/x.y/b", "/tmp/x.y/b.txt"}, // the name is judged, never its folders
+        {"/tmp/a.b/.c", "/tmp/a.b/.c"},   // shorter than four: its first character
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(with_txt_suffix(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;

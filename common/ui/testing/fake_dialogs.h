@@ -35,7 +35,7 @@ public:
         calls.append({Kind::Message, text, title, icon, buttons, {}, {}});
         if (answers.empty()) {
             ++unexpected;
-            return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+            return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
         }
         const MsgAnswer a = answers.front();
         answers.pop_front();

@@ -102,6 +102,15 @@ void expect_file_error(const FakeDialogs& dialogs, const QString& head, const QS
     EXPECT_GT(m.text.size(), start.size()) << "no reason given";
 }
 
+void expect_replace_question(const FakeDialogs::Call& message, const QString& name) {
+    EXPECT_EQ(message.kind, FakeDialogs::Kind::Message);
+    EXPECT_EQ(message.text,
+              QStringLiteral("Файл ") + name + QStringLiteral(" уже существует. Заменить его?"));
+    EXPECT_EQ(message.title, QStringLiteral("Сохранить как"));
+    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(message.buttons, MsgButtons::YesNoDefaultNo);
+}
+
 QString last_reason(const FakeDialogs& dialogs) {
     const auto messages = dialogs.messages();
     return messages.isEmpty() ? QString() : messages.back().text.section(QStringLiteral("\r\n"), 2);

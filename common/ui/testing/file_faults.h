@@ -56,6 +56,9 @@ QByteArray random_bytes(qsizetype size, unsigned seed);
 // text `head` ("Не удалось записать файл"), CR LF, the path, CR LF and a reason that is not
 // empty. Checked with GoogleTest expectations.
 void expect_file_error(const FakeDialogs& dialogs, const QString& head, const QString& path);
+// The message is the question before replacing the file `name` that the save dialog did not
+// ask about: "Файл <name> уже существует. Заменить его?", Да and Нет with Нет the default.
+void expect_replace_question(const FakeDialogs::Call& message, const QString& name);
 // The reason of the last message shown: what follows its second line break.
 QString last_reason(const FakeDialogs& dialogs);
 // The reason given for a path that is not a regular file.
