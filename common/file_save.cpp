@@ -238,7 +238,12 @@ Errno write_in_place(const QByteArray& path, const QByteArray& contents) {
     if (!S_ISREG(st.st_mode)) {
         return not_regular;
     }
-    const std::optional<QByteArray> old = read_at_start(fd.get(), st.st_size);
+    // The whole old file is kept where it is of a sensible size; of a huge one (a sparse file)
+    // the part that the new bytes overwrite, and the cut comes only after they are written.
+    constexpr qint64 kept_whole = qint64(16) << 20;
+    const std::optional<QByteArray> old = read_at_start(
+        fd.get(),
+        st.st_size <= kept_whole ? st.st_size : qMin<qint64>(st.st_size, contents.size()));
     if (!old) {
         return errno;
     }

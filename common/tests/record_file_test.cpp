@@ -154,7 +154,7 @@ TEST(RecordFile, SaveFailingPartWayKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
     EXPECT_EQ(read_all(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.dat"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.dat"});
 }
 
 TEST(RecordFile, SaveIntoAnImmutableFolderFailsAndKeepsTheOldFile) {

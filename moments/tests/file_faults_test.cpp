@@ -113,6 +113,7 @@ TEST_F(FileFaults, SaveOnAFullDiskKeepsTheOldFile) {
     }
     expect_failure(write_failed, path);
     EXPECT_EQ(read_file(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"m.dat"});
 }
 
 TEST_F(FileFaults, OpenFromAMissingFolder) {

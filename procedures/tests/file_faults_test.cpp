@@ -213,7 +213,7 @@ TEST_F(SaveFaults, OnAFullDiskKeepsTheOldFile) {
     expect_one_failure(dialogs, write_failed, path);
     expect_kept_open();
     EXPECT_EQ(read_bytes(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.dat"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.dat"});
 }
 
 TEST_F(SaveFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {

@@ -97,7 +97,7 @@ TEST_F(StatementFaults, FullDiskKeepsTheEarlierFile) {
     }
     expect_write_failure(path);
     EXPECT_EQ(read_file(path), QByteArray("earlier statement\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"s.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.txt"});
 }
 
 TEST_F(StatementFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {

@@ -514,7 +514,7 @@ TEST_F(SaveStatement, CancelWritesNothingAndStartsNoViewer) {
     QFile file(earlier);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Справка.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Справка.txt"});
 }
 
 TEST_F(SaveStatement, TxtAppendedUnlessTheNameEndsInAnExtension) {
