@@ -119,32 +119,31 @@ TEST_F(FileSave, ExtendedAttributesAndTheAccessListStay) {
     expect_same_identity(before, path);
 }
 
-TEST_F(FileSave, AGroupMemberSavingASharedFileLeavesItToItsOwner) {
-    folder_mode(0777);
-    set_owner(path, owner, shared, 0660);
-    const struct stat before = stat_of(path);
-    ASSERT_TRUE(save_as_member("new"));
-    EXPECT_EQ(read_file(path), QByteArray("new"));
-    expect_same_identity(before, path);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.dat"});
-}
-
-TEST_F(FileSave, AFileTheUserMayWriteInAFolderHeMayNot) {
-    folder_mode(0755);
-    set_owner(path, member, member, 0644);
-    const struct stat before = stat_of(path);
-    ASSERT_TRUE(save_as_member("new"));
-    EXPECT_EQ(read_file(path), QByteArray("new"));
-    expect_same_identity(before, path);
-}
-
-TEST_F(FileSave, AnotherUsersFileInAStickyFolder) {
-    folder_mode(01777);
-    set_owner(path, owner, owner, 0666);
-    const struct stat before = stat_of(path);
-    ASSERT_TRUE(save_as_member("new"));
-    EXPECT_EQ(read_file(path), QByteArray("new"));
-    expect_same_identity(before, path);
+// An ordinary user saves a file he may write where a rename would lose something or is not
+// allowed: the file is written into, and stays whose it was.
+TEST_F(FileSave, AnOrdinaryUserSavingKeepsTheFileWhoseItWas) {
+    struct Case {
+        const char* what;
+        mode_t folder;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"another member's group-shared file", 0777, owner, shared, 0660},
+        {"his own file in a folder he may not write", 0755, member, member, 0644},
+        {"another user's file in a sticky folder", 01777, owner, owner, 0666},
+    };
+    for (const Case& c : cases) {
+        folder_mode(c.folder);
+        set_owner(path, c.uid, c.gid, c.mode);
+        const struct stat before = stat_of(path);
+        EXPECT_TRUE(save_as_member(c.what)) << c.what;
+        EXPECT_EQ(read_file(path), QByteArray(c.what));
+        expect_same_identity(before, path);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.dat"})
+            << c.what;
+    }
 }
 
 TEST_F(FileSave, AFileTheUserMayNotWriteStaysAsItWas) {
@@ -193,17 +192,11 @@ TEST(FileSaveLinks, ASymbolicLinkStaysAndItsFileIsWritten) {
 
 TEST(FileSaveLinks, WhatIsNotARegularFileIsNeverReplaced) {
     QTemporaryDir dir;
-    for (const SpecialFile& special : special_files()) {
-        const QString path = dir.filePath("special");
-        if (!special.make(path)) {
-            continue;
-        }
-        const auto error = save_file(path, "new");
+    with_each_special_file(dir.filePath("special"), [&](const SpecialFile& special) {
+        const auto error = save_file(dir.filePath("special"), "new");
         ASSERT_TRUE(error) << special.what;
         EXPECT_EQ(error->reason, not_a_regular_file) << special.what;
-        EXPECT_EQ(file_type(path), special.type) << special.what;
-        QFile::remove(path);
-    }
+    });
 }
 
 } // namespace

@@ -141,11 +141,8 @@ TEST_F(FileFaults, OpenOfAMissingNameInAFolderThatCannotChange) {
 }
 
 TEST_F(FileFaults, WhatIsNotARegularFileIsNeitherOpenedNorReplaced) {
-    for (const SpecialFile& special : special_files()) {
-        const QString path = dir.filePath(QStringLiteral("special.dat"));
-        if (!special.make(path)) {
-            continue; // a device node needs root
-        }
+    const QString path = dir.filePath(QStringLiteral("special.dat"));
+    with_each_special_file(path, [&](const SpecialFile& special) {
         dialogs.calls.clear();
         open(path);
         expect_failure(open_failed, path);
@@ -154,9 +151,7 @@ TEST_F(FileFaults, WhatIsNotARegularFileIsNeitherOpenedNorReplaced) {
         save_as(path);
         expect_failure(write_failed, path);
         EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
-        EXPECT_EQ(file_type(path), special.type) << special.what;
-        QFile::remove(path);
-    }
+    });
 }
 
 TEST_F(FileFaults, TheFileIsOpenedOnceForAllItsRecords) {

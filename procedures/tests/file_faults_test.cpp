@@ -89,19 +89,14 @@ TEST_F(OpenFaults, AMissingNameInAFolderThatCannotChange) {
 }
 
 TEST_F(OpenFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
-    for (const SpecialFile& special : special_files()) {
-        const QString path = dir.filePath(QStringLiteral("special.dat"));
-        if (!special.make(path)) {
-            continue; // a device node needs root
-        }
+    const QString path = dir.filePath(QStringLiteral("special.dat"));
+    with_each_special_file(path, [&](const SpecialFile& special) {
         dialogs.calls.clear();
         open(path);
         expect_one_failure(dialogs, open_failed, path);
         EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
         expect_unopened();
-        EXPECT_EQ(file_type(path), special.type) << special.what;
-        QFile::remove(path);
-    }
+    });
 }
 
 TEST_F(OpenFaults, TheFileIsOpenedOnceForAllItsRecords) {
@@ -217,19 +212,14 @@ TEST_F(SaveFaults, OnAFullDiskKeepsTheOldFile) {
 }
 
 TEST_F(SaveFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
-    for (const SpecialFile& special : special_files()) {
-        const QString path = dir.filePath(QStringLiteral("special.dat"));
-        if (!special.make(path)) {
-            continue; // a device node needs root
-        }
+    const QString path = dir.filePath(QStringLiteral("special.dat"));
+    with_each_special_file(path, [&](const SpecialFile& special) {
         dialogs.calls.clear();
         save_to(path);
         expect_one_failure(dialogs, write_failed, path);
         EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
         expect_kept_open();
-        EXPECT_EQ(file_type(path), special.type) << special.what;
-        QFile::remove(path);
-    }
+    });
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList());
 }

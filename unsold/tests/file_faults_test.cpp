@@ -101,18 +101,13 @@ TEST_F(StatementFaults, FullDiskKeepsTheEarlierFile) {
 }
 
 TEST_F(StatementFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
-    for (const SpecialFile& special : special_files()) {
-        const QString path = dir.filePath(QStringLiteral("special.txt"));
-        if (!special.make(path)) {
-            continue; // a device node needs root
-        }
+    const QString path = dir.filePath(QStringLiteral("special.txt"));
+    with_each_special_file(path, [&](const SpecialFile& special) {
         dialogs.calls.clear();
         save_as(path);
         expect_write_failure(path);
         EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
-        EXPECT_EQ(file_type(path), special.type) << special.what;
-        QFile::remove(path);
-    }
+    });
 }
 
 // The ".txt" rule names a file the save dialog did not ask about: it is replaced only after a

@@ -150,6 +150,18 @@ QList<SpecialFile> special_files() {
             {"a symbolic link to itself", loop, S_IFLNK}};
 }
 
+void with_each_special_file(const QString& path,
+                            const std::function<void(const SpecialFile&)>& use) {
+    for (const SpecialFile& special : special_files()) {
+        if (!special.make(path)) {
+            continue; // a device node needs root
+        }
+        use(special);
+        EXPECT_EQ(file_type(path), special.type) << special.what << " was replaced";
+        QFile::remove(path);
+    }
+}
+
 mode_t file_type(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {

@@ -73,6 +73,10 @@ struct SpecialFile {
     mode_t type; // S_IFIFO, S_IFSOCK, S_IFCHR or S_IFLNK, as lstat reports it
 };
 QList<SpecialFile> special_files();
+// Makes each kind of special file in turn at `path` (the kinds this process can make), runs
+// `use` on it, expects it to be of its kind still, and removes it again.
+void with_each_special_file(const QString& path,
+                            const std::function<void(const SpecialFile&)>& use);
 // The type bits of lstat for the path, or 0 when it does not exist.
 mode_t file_type(const QString& path);
 
