@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +115,31 @@ TEST(RecordFile, TheFileIsOpenedOnceHoweverManyRecordsItHolds) {
     OpenCounter counter(path);
     EXPECT_EQ(read_records(path, 26, 20).bytes.size(), 26 * 20);
     EXPECT_EQ(counter.opens(), 1);
+}
+
+TEST(RecordFile, AFileReplacedWhileItIsReadGivesOneWholeVersion) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.dat");
+    const QByteArray versions[] = {QByteArray(26 * 3, 'a'), QByteArray(26 * 3, 'b')};
+    write_all(path, versions[0]);
+    // Another program keeps replacing the file by the other version, as an editor's save does.
+    std::atomic<bool> stop = false;
+    std::thread other([&] {
+        const QString temp = dir.filePath("next.dat");
+        for (int i = 1; !stop; ++i) {
+            if (write_file(temp, versions[i % 2])) {
+                ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData());
+            }
+        }
+    });
+    int mixed = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray got = read_records(path, 26, 20).bytes;
+        mixed += got == versions[0] || got == versions[1] ? 0 : 1;
+    }
+    stop = true;
+    other.join();
+    EXPECT_EQ(mixed, 0) << "reads that mixed the two versions";
 }
 
 TEST(RecordFile, SaveReplacesALongerFileWhole) {
