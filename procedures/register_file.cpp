@@ -31,9 +31,10 @@ std::optional<FileError> read_register(const QString& path, wd_table_t& read_buf
     for (int n = 1; n <= register_rows; ++n) {
         // A record that does not lie wholly inside the file reads as zero bytes.
         const qsizetype offset = qsizetype(n - 1) * wd_record_length;
-        read_buf[n - 1] = file.bytes.size() >= offset + wd_record_length
-                              ? record_from_bytes(QByteArrayView(file.bytes).sliced(offset))
-                              : record_from_bytes(QByteArray(wd_record_length, '\0'));
+        read_buf[n - 1] =
+            file.bytes.size() >= offset + wd_record_length
+                ? record_from_bytes(QByteArrayView(file.bytes).sliced(offset, wd_record_length))
+                : record_from_bytes(QByteArray(wd_record_length, '\0'));
         if (read_buf[n - 1].col == 0) {
             break;
         }
