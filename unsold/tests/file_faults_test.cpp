@@ -1,5 +1,6 @@
 // The statement's save under file faults, through the real window: each failure names the file
 // and the reason, starts no viewer, keeps the tables, and leaves an earlier file byte for byte.
+#include "code_page.h"
 #include "fake_dialogs.h"
 #include "file_faults.h"
 #include "main_window.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +162,17 @@ TEST_F(StatementFaults, TheRuleNamingAnExistingFileAsksBeforeReplacingIt) {
             << c.what;
         EXPECT_EQ(dialogs.unexpected, 0) << c.what;
     }
+}
+
+TEST_F(StatementFaults, ASaveOverAHardLinkedFileKeepsTheLink) {
+    const QString path = dir.filePath("s.txt");
+    const QString other = dir.filePath("copy.txt");
+    ASSERT_TRUE(write_file(path, "earlier statement\r\n"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    save_as(path);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(read_file(other).startsWith(to_cp1251(QStringLiteral("Справка"))));
+    EXPECT_EQ(read_file(other), read_file(path));
 }
 
 TEST_F(StatementFaults, TheRuleReadsTheNameNotTheFolders) {
