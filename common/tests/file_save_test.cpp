@@ -45,12 +45,11 @@ const Ordinary as_member{member, member, {shared}};
 class FileSave : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (::geteuid() != 0) {
-            GTEST_SKIP() << "making files of other users needs root";
-        }
         path = dir.filePath("r.dat");
         ASSERT_TRUE(write_file(path, "old bytes"));
     }
+    // Files of other users, and a child that becomes one, need root.
+    static bool is_root() { return ::geteuid() == 0; }
     // Lets every user into the folder and gives it this mode.
     void folder_mode(mode_t mode) const {
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), mode), 0);
@@ -77,6 +76,9 @@ TEST_F(FileSave, ASecondHardLinkSeesTheNewBytes) {
 }
 
 TEST_F(FileSave, RootKeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
+    if (!is_root()) {
+        GTEST_SKIP() << "making files of other users needs root";
+    }
     set_owner(path, owner, shared, 0640);
     const struct stat before = stat_of(path);
     ASSERT_FALSE(save_file(path, "new"));
@@ -122,6 +124,9 @@ TEST_F(FileSave, ExtendedAttributesAndTheAccessListStay) {
 // An ordinary user saves a file he may write where a rename would lose something or is not
 // allowed: the file is written into, and stays whose it was.
 TEST_F(FileSave, AnOrdinaryUserSavingKeepsTheFileWhoseItWas) {
+    if (!is_root()) {
+        GTEST_SKIP() << "making files of other users needs root";
+    }
     struct Case {
         const char* what;
         mode_t folder;
@@ -147,6 +152,9 @@ TEST_F(FileSave, AnOrdinaryUserSavingKeepsTheFileWhoseItWas) {
 }
 
 TEST_F(FileSave, AFileTheUserMayNotWriteStaysAsItWas) {
+    if (!is_root()) {
+        GTEST_SKIP() << "making files of other users needs root";
+    }
     folder_mode(0777);
     set_owner(path, owner, owner, 0644);
     EXPECT_FALSE(save_as_member("new"));

@@ -209,10 +209,8 @@ TEST_F(DialogFolder, AFolderNobodyMayChange) {
 
 TEST_F(DialogFolder, AFolderAnOrdinaryUserMayNotWrite) {
     ASSERT_TRUE(QDir().mkpath(documents));
-    const auto all_read =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(home.path(), all_read));
-    ASSERT_TRUE(QFile::setPermissions(program.path(), all_read));
+    ReadOnlyFolder enter_home(home.path());
+    ReadOnlyFolder read_only(program.path());
     const QString folder = program.path();
     const QString expected = documents;
     EXPECT_EQ(run_unprivileged([&] { return dialog_folder(folder) == expected ? 0 : 1; }), 0);

@@ -71,18 +71,11 @@ TEST(RecordFile, ReadErrorsComeBackAsValues) {
     EXPECT_FALSE(folder.error->reason.isEmpty());
 }
 
-// A folder an ordinary user may enter but not change.
-void let_others_enter(const QString& folder) {
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ExeOwner | QFile::ReadOther |
-                                                  QFile::ExeOther));
-}
-
 TEST(RecordFile, AFifoIsRefusedWithoutWaitingForAWriter) {
     QTemporaryDir dir;
-    let_others_enter(dir.path());
     const QString path = dir.filePath("fifo");
     ASSERT_TRUE(special_files()[0].make(path));
+    ReadOnlyFolder read_only(dir.path());
     // An ordinary user may not write this FIFO, so only a reading open is left, and that one
     // waits for a writer forever: the child would hang if the reader opened it.
     const int code = run_unprivileged([&path] {
@@ -98,7 +91,7 @@ TEST(RecordFile, AFifoIsRefusedWithoutWaitingForAWriter) {
 
 TEST(RecordFile, AMissingFileThatCannotBeMadeGivesTheReasonOfTheMaking) {
     QTemporaryDir dir;
-    let_others_enter(dir.path());
+    ReadOnlyFolder read_only(dir.path());
     const QString path = dir.filePath("new.dat");
     const int code = run_unprivileged([&path] {
         const RecordsRead r = read_records(path, 26, 20);

@@ -52,6 +52,14 @@ ImmutableFolder::~ImmutableFolder() {
     }
 }
 
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : path_(path) {
+    ::chmod(QFile::encodeName(path_).constData(), 0555);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    ::chmod(QFile::encodeName(path_).constData(), 0700);
+}
+
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
     old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &old_);

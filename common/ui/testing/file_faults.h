@@ -29,6 +29,19 @@ private:
     bool active_ = false;
 };
 
+// Makes a folder read-only for everybody but root (r-x for all) for the object's lifetime, so an
+// ordinary user, the folder's owner too, may enter it but not create a file in it.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QString path_;
+};
+
 // Limits the size of every file this process writes to `bytes` for the object's lifetime, as a
 // full disk would: writes past it fail with EFBIG (SIGXFSZ is ignored meanwhile).
 class FileSizeLimit {
