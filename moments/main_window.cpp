@@ -9,6 +9,7 @@
 #include "ui/lists.h"
 #include "ui_main_window.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -16,6 +17,9 @@
 namespace {
 
 const QString caption = QStringLiteral("Точечные оценки : начальные и центральные моменты.");
+// Asked before rows are thrown away: by Open whenever the table holds rows, by Close file and
+// Exit when rows were added since the last save or open.
+const QString open_question = QStringLiteral("Ваш файл изменён.\r\nХотите его сохранить ?");
 
 } // namespace
 
@@ -146,6 +150,7 @@ void MW::on_btn_add_clicked() {
     in_yi = 0;
     set_box_text(ui->txt_yi, QString());
     set_count_label();
+    rows_unsaved_ = true;
 }
 
 void MW::on_btn_clr_clicked() {
@@ -176,6 +181,14 @@ void MW::on_op_y_clicked() {
 
 void MW::on_m_exit_clicked() {
     close();
+}
+
+void MW::closeEvent(QCloseEvent* event) {
+    if (!may_discard_rows()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MW::on_ab001_clicked() {
@@ -251,7 +264,23 @@ bool MW::save_as() {
         return false;
     }
     set_caption_with_file();
+    rows_unsaved_ = false;
     return true;
+}
+
+bool MW::may_discard_rows() {
+    if (next_row == 1 || !rows_unsaved_) {
+        return true;
+    }
+    switch (dialogs_.message(this, open_question, QStringLiteral("Ошибка."), MsgIcon::Exclamation,
+                             MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Yes:
+        return save_as();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MW::on_btn_save_clicked() {
@@ -267,9 +296,8 @@ void MW::on_m_open_clicked() {
     // file has been chosen and read; every cancel or failure leaves them as they were.
     const bool has_rows = ui->lst_num->count() > 0 && !ui->lst_num->item(0)->text().isEmpty();
     if (has_rows) {
-        const MsgAnswer answer =
-            dialogs_.message(this, QStringLiteral("Ваш файл изменён.\r\nХотите его сохранить ?"),
-                             QStringLiteral("Ошибка."), MsgIcon::Exclamation, MsgButtons::YesNo);
+        const MsgAnswer answer = dialogs_.message(this, open_question, QStringLiteral("Ошибка."),
+                                                  MsgIcon::Exclamation, MsgButtons::YesNo);
         if (answer == MsgAnswer::Yes && !save_as()) {
             return;
         }
@@ -294,9 +322,13 @@ void MW::on_m_open_clicked() {
     }
     set_count_label();
     set_caption_with_file();
+    rows_unsaved_ = false;
 }
 
 void MW::on_m_close_clicked() {
+    if (!may_discard_rows()) {
+        return;
+    }
     on_btn_clr_clicked();
     setWindowTitle(caption);
 }

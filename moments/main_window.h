@@ -42,6 +42,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Exit and the close box: rows that would be lost are asked about first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void form_load();
@@ -74,9 +76,13 @@ private:
     void show_not_computable();
     // Save as: true when the rows were written (or there were none to write).
     bool save_as();
+    // Before Close file or Exit throws the table away: asks whether to save rows added since
+    // the last save or open. True when the command may go on (saved, or the user said No).
+    bool may_discard_rows();
 
     std::unique_ptr<Ui::MW> ui;
     Dialogs& dialogs_;
     QLocale locale_;
-    FileRequest cd1; // what the open and save dialogs start with
+    FileRequest cd1;            // what the open and save dialogs start with
+    bool rows_unsaved_ = false; // a row was added since the last save or open
 };

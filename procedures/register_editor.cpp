@@ -9,6 +9,9 @@
 #include "ui_register_editor.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+
+#include <algorithm>
 
 AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::AddCreate>()), dialogs_(dialogs) {
@@ -155,6 +158,14 @@ void AddCreate::on_btn_create_clicked() {
 }
 
 bool AddCreate::save_as() {
+    if (!write_register()) {
+        return false;
+    }
+    close();
+    return true;
+}
+
+bool AddCreate::write_register() {
     FileRequest request;
     request.name = ui->txt_Fname->text();
     const std::optional<QString> path = ask_save_path(dialogs_, this, request);
@@ -169,8 +180,29 @@ bool AddCreate::save_as() {
                          MsgButtons::Ok);
         return false;
     }
-    close();
+    saved_ = true;
     return true;
+}
+
+bool AddCreate::has_unsaved_records() const {
+    if (saved_) {
+        return false;
+    }
+    return std::any_of(ed_table.begin(), ed_table.begin() + rec_count,
+                       [](const wd_rec& row) { return !is_blank(row); });
+}
+
+void AddCreate::closeEvent(QCloseEvent* event) {
+    if (has_unsaved_records()) {
+        const MsgAnswer answer = dialogs_.message(
+            this, QStringLiteral("Записи не сохранены.\r\nСохранить их?"),
+            QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !write_register())) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void AddCreate::on_txt_Fname_clicked() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QCloseEvent;
 class QLineEdit;
 
 namespace Ui {
@@ -33,6 +34,10 @@ public:
     int last_added = 1;
     int picture = 0; // the number (1 to 5) of the picture shown
 
+protected:
+    // Every way of closing the editor but a save: records that would be lost are asked about.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void form_load();
     void store_entry();
@@ -51,7 +56,12 @@ private:
     void on_txt_col_changed();
     // Save as: true when the register was written and the editor closed.
     bool save_as();
+    // The save dialog and the writing of rows 1 to rec_count; true when the file was written.
+    bool write_register();
+    // Rows 1 to rec_count hold a record that was typed and has not been written.
+    bool has_unsaved_records() const;
 
     std::unique_ptr<Ui::AddCreate> ui;
     Dialogs& dialogs_;
+    bool saved_ = false; // the register was written; the editor is closing
 };

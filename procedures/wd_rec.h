@@ -17,6 +17,11 @@ struct wd_rec {
     friend bool operator==(const wd_rec&, const wd_rec&) = default;
 };
 
+// A record that holds nothing typed: no cipher, no code (blanks or never stored), a count of 0.
+inline bool is_blank(const wd_rec& r) {
+    return r.col == 0 && r.shif.shown().trimmed().isEmpty() && r.code.shown().trimmed().isEmpty();
+}
+
 // The fixed tables of 20 rows. Row k of a register is element k - 1.
 constexpr int register_rows = 20;
 using wd_table_t = std::array<wd_rec, register_rows>;

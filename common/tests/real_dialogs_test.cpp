@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,33 @@ TEST(RealDialogs, AQuestionWhoseYesDestroysDefaultsToNo) {
     buttons.sort();
     EXPECT_EQ(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
     EXPECT_EQ(default_button, QStringLiteral("Нет"));
+}
+
+TEST(RealDialogs, YesNoCancelQuestionDefaultsToYesAndEscCancels) {
+    RealDialogs dialogs;
+    QStringList buttons;
+    QString default_button;
+    when_shown<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons()) {
+            buttons.append(b->text().remove('&'));
+        }
+        default_button = box->defaultButton()->text().remove('&');
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, MsgButtons::YesNoCancel),
+              MsgAnswer::Cancel);
+    buttons.sort();
+    EXPECT_EQ(buttons,
+              QStringList({QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена")}));
+    EXPECT_EQ(default_button, QStringLiteral("Да"));
+
+    for (const auto& [button, answer] :
+         {std::pair{QMessageBox::Yes, MsgAnswer::Yes}, std::pair{QMessageBox::No, MsgAnswer::No}}) {
+        when_shown<QMessageBox>(
+            [button = button](QMessageBox* box) { box->button(button)->click(); });
+        EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, MsgButtons::YesNoCancel),
+                  answer);
+    }
 }
 
 TEST(RealDialogs, InformationWithOk) {

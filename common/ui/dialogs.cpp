@@ -70,6 +70,19 @@ MsgAnswer RealDialogs::message(QWidget* parent, const QString& text, const QStri
     QMessageBox box(icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
                     title, shown_lines(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    if (buttons == MsgButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        default:
+            return MsgAnswer::Cancel;
+        }
+    }
     if (buttons != MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);

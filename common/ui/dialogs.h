@@ -9,9 +9,10 @@ class QWidget;
 
 enum class MsgIcon { Information, Exclamation };
 // YesNo makes Yes the default button, YesNoDefaultNo makes it No (a question whose Yes would
-// destroy something).
-enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
-enum class MsgAnswer { Ok, Yes, No };
+// destroy something). YesNoCancel asks Yes, No or Cancel with Yes the default; Esc and the
+// close box answer Cancel.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // What a file dialog starts with. An empty field is left to the toolkit.
 struct FileRequest {
@@ -30,7 +31,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Texts use CR LF or CR between lines. With Yes and No, Yes is the default button.
+    // Texts use CR LF or CR between lines; the buttons and their default as MsgButtons says.
     virtual MsgAnswer message(QWidget* parent, const QString& text, const QString& title,
                               MsgIcon icon, MsgButtons buttons) = 0;
     // The chosen path, or nothing when the user cancelled.

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -20,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -115,6 +119,23 @@ protected:
         add("4", "1", "3");
         add("5", "2", "3");
         add("7", "4", "3");
+    }
+
+    // Throws the table away one of the five ways: Ctrl+A then Ctrl+C or Ctrl+X in the Xi box,
+    // the close box (the close request a window manager sends), or a menu item by its name.
+    void discard(const char* how) const {
+        const QString name = QString::fromLatin1(how);
+        if (name.startsWith("Ctrl+A")) {
+            key(box("txt_xi"), Qt::Key_A);
+            key(box("txt_xi"), Qt::Key_C);
+        } else if (name.startsWith("Ctrl+X")) {
+            key(box("txt_xi"), Qt::Key_X);
+        } else if (name == "close box") {
+            QCloseEvent close;
+            QApplication::sendEvent(w->windowHandle(), &close);
+        } else {
+            get<QAction>(how)->trigger();
+        }
     }
 
     FakeDialogs dialogs;
@@ -405,11 +426,14 @@ TEST_F(Window, CtrlCAndCtrlXActWhileAnEntryBoxHasTheFocus) {
     EXPECT_EQ(box("txt_num")->text(), QStringLiteral("42"));
     EXPECT_EQ(read_file(path + ".dat").size(), 10); // the file is not touched
 
-    // A list with the focus and a selection does not take Ctrl+C as copy either.
+    // A list with the focus and a selection does not take Ctrl+C as copy either (the row was
+    // never saved: the question comes first, and No goes on).
     add("3", "4");
     click("op_x");
     list("lst_xi")->setFocus();
+    dialogs.answers.push_back(MsgAnswer::No);
     key(list("lst_xi"), Qt::Key_C);
+    EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(list("lst_xi")->count(), 0);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
 
@@ -419,6 +443,142 @@ TEST_F(Window, CtrlCAndCtrlXActWhileAnEntryBoxHasTheFocus) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before")); // nothing cut
     EXPECT_EQ(box("txt_value")->text(), QStringLiteral("1"));
+}
+
+// The five ways of throwing the table away: Ctrl+C and Ctrl+X while a box has the focus, the
+// close box, and the two menu items.
+struct Discard {
+    const char* what;
+    bool exits;
+};
+const Discard discards[] = {
+    {"Ctrl+A, Ctrl+C in Xi", false},
+    {"Ctrl+X in Xi", true},
+    {"close box", true},
+    {"m_close", false},
+    {"m_exit", true},
+};
+
+TEST_F(Window, DiscardingUnsavedRowsAsksAndEachAnswerDoesWhatItSays) {
+    struct Answer {
+        const char* what;
+        MsgAnswer answer;
+        std::optional<QString> save_path; // the save dialog's answer after Yes
+        bool goes_on;
+    };
+    const Answer answers[] = {
+        {"Yes, saved", MsgAnswer::Yes, QStringLiteral("kept"), true},
+        {"Yes, save cancelled", MsgAnswer::Yes, std::nullopt, false},
+        {"Yes, save failed", MsgAnswer::Yes, QStringLiteral("no/such/folder/x"), false},
+        {"No", MsgAnswer::No, {}, true},
+        {"Cancel", MsgAnswer::Cancel, {}, false},
+    };
+    for (const Discard& d : discards) {
+        for (const Answer& a : answers) {
+            const std::string what = std::string(d.what) + ", " + a.what;
+            dialogs = FakeDialogs{};
+            open_window(QLocale(QLocale::English, QLocale::UnitedStates));
+            add("5", "12", "7");
+            type("txt_xi", "3");
+            dialogs.answers.push_back(a.answer);
+            if (a.answer == MsgAnswer::Yes) {
+                dialogs.paths.push_back(a.save_path.has_value()
+                                            ? std::optional(dir.filePath(*a.save_path))
+                                            : std::nullopt);
+                dialogs.answers.push_back(MsgAnswer::Ok); // the failed save's message
+            }
+            QFile::remove(dir.filePath("kept.dat"));
+
+            discard(d.what);
+
+            ASSERT_FALSE(dialogs.messages().isEmpty()) << what;
+            const auto question_call = dialogs.messages().front();
+            EXPECT_EQ(question_call.text, question) << what;
+            EXPECT_EQ(question_call.title, QStringLiteral("Ошибка.")) << what;
+            EXPECT_EQ(question_call.icon, MsgIcon::Exclamation) << what;
+            EXPECT_EQ(question_call.buttons, MsgButtons::YesNoCancel) << what;
+            EXPECT_EQ(dialogs.of(Kind::Save).size(), a.answer == MsgAnswer::Yes ? 1 : 0) << what;
+            EXPECT_EQ(QFile::exists(dir.filePath("kept.dat")), a.what == std::string("Yes, saved"))
+                << what;
+            if (a.goes_on && d.exits) {
+                EXPECT_FALSE(w->isVisible()) << what;
+            } else if (a.goes_on) {
+                EXPECT_EQ(w->next_row, 1) << what;
+                EXPECT_EQ(list("lst_num")->count(), 0) << what;
+                EXPECT_EQ(w->windowTitle(), caption) << what;
+            } else {
+                EXPECT_TRUE(w->isVisible()) << what;
+                EXPECT_EQ(w->next_row, 2) << what;
+                EXPECT_EQ(texts("lst_xi"), QStringList({" 12"})) << what;
+                EXPECT_EQ(label(), QStringLiteral("Всего записей:  1")) << what;
+            }
+            EXPECT_EQ(box("txt_xi")->text(), QStringLiteral("3")) << what;
+            EXPECT_EQ(dialogs.unexpected, 0) << what;
+        }
+    }
+}
+
+TEST_F(Window, NothingIsAskedWhenNothingWouldBeLost) {
+    const QString saved = dir.filePath("saved.dat");
+    ASSERT_TRUE(write_file(saved, records(2)));
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"empty table", [] {}, false},
+        {"rows just saved",
+         [&] {
+             add("5", "12", "7");
+             dialogs.paths.push_back(dir.filePath("s"));
+             click("btn_save");
+         },
+         false},
+        {"rows just opened",
+         [&] {
+             dialogs.paths.push_back(saved);
+             get<QAction>("m_open")->trigger();
+         },
+         false},
+        {"rows cleared",
+         [&] {
+             add("5", "12", "7");
+             click("btn_clr");
+         },
+         false},
+        {"a row added after the save",
+         [&] {
+             add("5", "12", "7");
+             dialogs.paths.push_back(dir.filePath("s"));
+             click("btn_save");
+             add("1", "2");
+         },
+         true},
+        {"a row added after the open",
+         [&] {
+             dialogs.paths.push_back(saved);
+             get<QAction>("m_open")->trigger();
+             add("1", "2");
+         },
+         true},
+    };
+    for (const Discard& d : discards) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(d.what) + ", " + c.what;
+            dialogs = FakeDialogs{};
+            open_window(QLocale(QLocale::English, QLocale::UnitedStates));
+            c.prepare();
+            const qsizetype before = dialogs.messages().size();
+            dialogs.answers.push_back(MsgAnswer::No);
+            discard(d.what);
+            EXPECT_EQ(dialogs.messages().size() - before, c.asks ? 1 : 0) << what;
+            EXPECT_EQ(w->isVisible(), !d.exits) << what;
+            if (!d.exits) {
+                EXPECT_EQ(w->next_row, 1) << what;
+            }
+        }
+    }
 }
 
 TEST_F(Window, TheAboutMessageOnF1) {

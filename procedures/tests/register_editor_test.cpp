@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,6 +15,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -215,6 +220,111 @@ TEST_F(Editor, LimitQuestionAndItsAnswers) {
     ASSERT_EQ(bytes.size(), 20 * 26);
     EXPECT_EQ(bytes.left(26), raw_record("E1", "1", 1));
     EXPECT_EQ(bytes.right(26), raw_record("LAST", "20", 20));
+}
+
+// Closing the editor with close() (as a key would) or by the close box (the close request a
+// window manager sends); true when it closed.
+bool close_editor(QPointer<AddCreate>& editor, bool close_box) {
+    if (close_box) {
+        QCloseEvent close;
+        QApplication::sendEvent(editor->windowHandle(), &close);
+    } else {
+        editor->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return editor.isNull();
+}
+
+TEST_F(Editor, ClosingWithUnsavedRecordsAsksAndEachAnswerDoesWhatItSays) {
+    struct Case {
+        const char* what;
+        MsgAnswer answer;
+        std::optional<QString> save_path; // the save dialog's answer after Yes
+        bool closes;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Yes, saved", MsgAnswer::Yes, QStringLiteral("r.dat"), true, true},
+        {"Yes, save cancelled", MsgAnswer::Yes, std::nullopt, false, false},
+        {"Yes, save failed", MsgAnswer::Yes, QStringLiteral("no/such/folder/r.dat"), false, false},
+        {"No", MsgAnswer::No, {}, true, false},
+        {"Cancel", MsgAnswer::Cancel, {}, false, false},
+    };
+    for (const bool close_box : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what =
+                std::string(c.what) + (close_box ? ", close box" : ", close()");
+            delete editor.data();
+            dialogs = FakeDialogs{};
+            editor = new AddCreate(dialogs);
+            editor->show();
+            QFile::remove(dir.filePath("r.dat"));
+            add("A1", "7", "3");
+            dialogs.answers.push_back(c.answer);
+            if (c.answer == MsgAnswer::Yes) {
+                dialogs.paths.push_back(c.save_path ? std::optional(dir.filePath(*c.save_path))
+                                                    : std::nullopt);
+                dialogs.answers.push_back(MsgAnswer::Ok); // the failed save's message
+            }
+            EXPECT_EQ(close_editor(editor, close_box), c.closes) << what;
+            ASSERT_FALSE(dialogs.messages().isEmpty()) << what;
+            const auto question = dialogs.messages().front();
+            EXPECT_EQ(question.text, QStringLiteral("Записи не сохранены.\r\nСохранить их?"))
+                << what;
+            EXPECT_EQ(question.title, QStringLiteral("Предупреждение")) << what;
+            EXPECT_EQ(question.icon, MsgIcon::Exclamation) << what;
+            EXPECT_EQ(question.buttons, MsgButtons::YesNoCancel) << what;
+            EXPECT_EQ(dialogs.of(FakeDialogs::Kind::Save).size(),
+                      c.answer == MsgAnswer::Yes ? 1 : 0)
+                << what;
+            EXPECT_EQ(read_bytes(dir.filePath("r.dat")),
+                      c.written ? raw_record("A1", "7", 3) + QByteArray(26, '\0') : QByteArray())
+                << what;
+            if (!c.closes) {
+                EXPECT_TRUE(editor->isVisible()) << what;
+                EXPECT_EQ(label(), QStringLiteral(" 2 из  2")) << what;
+                EXPECT_EQ(editor->ed_table[0].shif.shown().trimmed(), QStringLiteral("A1")) << what;
+            }
+            EXPECT_EQ(dialogs.unexpected, 0) << what;
+        }
+    }
+}
+
+TEST_F(Editor, ClosingAsksNothingWhenNoRecordWouldBeLost) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"just opened", [] {}},
+        {"an entry typed but never added", [this] { enter("A", "1", "3"); }},
+        {"a blank record added", [this] { add("", "", "0"); }},
+        {"the only record added and deleted",
+         [this] {
+             add("A", "1", "3");
+             click("btn_erase");
+             click("btn_erase");
+         }},
+    };
+    for (const bool close_box : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what =
+                std::string(c.what) + (close_box ? ", close box" : ", close()");
+            delete editor.data();
+            dialogs = FakeDialogs{};
+            editor = new AddCreate(dialogs);
+            editor->show();
+            c.prepare();
+            EXPECT_TRUE(close_editor(editor, close_box)) << what;
+            EXPECT_TRUE(dialogs.calls.isEmpty()) << what;
+        }
+    }
+}
+
+TEST_F(Editor, ASavedRegisterClosesTheEditorWithoutTheQuestion) {
+    add("A", "1", "3");
+    ASSERT_TRUE(save_to(dir.filePath("r.dat")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(Editor, DeleteAtTheFirstOfThree) {
