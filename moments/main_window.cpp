@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "ui/about.h"
 #include "ui/lists.h"
+#include "ui/one_line_boxes.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,8 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     for (QLineEdit* box : {ui->txt_num, ui->txt_xi, ui->txt_yi, ui->txt_value}) {
         box->installEventFilter(this);
     }
+
+    keep_boxes_one_line(this);
 
     form_load();
     ui->txt_num->setFocus();

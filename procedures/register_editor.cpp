@@ -3,6 +3,7 @@
 #include "field_filter.h"
 #include "form_widgets.h"
 #include "numbers.h"
+#include "one_line_boxes.h"
 #include "random_pick.h"
 #include "register_file.h"
 #include "twips.h"
@@ -38,6 +39,8 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     connect(ui->txt_shif, &QLineEdit::textChanged, this, [this] { on_txt_shif_changed(); });
     connect(ui->txt_code, &QLineEdit::textChanged, this, [this] { on_txt_code_changed(); });
     connect(ui->txt_col, &QLineEdit::textChanged, this, [this] { on_txt_col_changed(); });
+
+    keep_boxes_one_line(this);
 
     form_load();
     ui->txt_shif->setFocus();

@@ -5,6 +5,7 @@
 #include "statement.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/one_line_boxes.h"
 #include "ui/twips.h"
 #include "ui_main_window.h"
 
@@ -130,6 +131,8 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enter->setContext(Qt::WindowShortcut);
     connect(enter, &QShortcut::activated, this, &MW::on_enter_key);
+
+    keep_boxes_one_line(this);
 
     load();
 }

@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "measurement_file.h"
 #include "twips.h"
+#include "type_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,6 +240,33 @@ TEST_F(Window, PastedTextIsJudgedByLengthAndLastCharacterOnly) {
                              : QByteArray(c.box) == "txt_yi" ? w->in_yi
                                                              : w->order_k;
         EXPECT_EQ(value, c.value) << c.box << " " << c.pasted;
+    }
+}
+
+TEST_F(Window, PastedTextKeepsOneLine) {
+    struct Case {
+        const char* box;
+        QString pasted;
+        QString kept;
+        qint16 value;
+    };
+    const Case cases[] = {
+        {"txt_xi", QStringLiteral("12\r\n"), QStringLiteral("12"), 12},
+        {"txt_yi", QStringLiteral("7\n8"), QStringLiteral("7"), 7},
+        {"txt_num", QString::fromUtf16(u"1\u00005", 3), QStringLiteral("15"), 15},
+        {"txt_num", QStringLiteral("2\t0"), QStringLiteral("20"), 20},
+        {"txt_value", QStringLiteral("3\r\n"), QStringLiteral("3"), 3},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* b = box(c.box);
+        b->clear();
+        paste_text(b, c.pasted);
+        EXPECT_EQ(b->text(), c.kept) << c.box << " " << c.pasted.toStdString();
+        const qint16 value = QByteArray(c.box) == "txt_num"  ? w->in_num
+                             : QByteArray(c.box) == "txt_xi" ? w->in_xi
+                             : QByteArray(c.box) == "txt_yi" ? w->in_yi
+                                                             : w->order_k;
+        EXPECT_EQ(value, c.value) << c.box << " " << c.pasted.toStdString();
     }
 }
 

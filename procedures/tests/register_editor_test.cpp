@@ -327,6 +327,23 @@ TEST_F(Editor, ASavedRegisterClosesTheEditorWithoutTheQuestion) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST_F(Editor, PastedTextKeepsOneLineInEveryBox) {
+    paste_text(box("txt_shif"), QString::fromUtf16(u"AB\u0000CD\r\n", 7));
+    paste_text(box("txt_code"), QStringLiteral("7\nКонтрольная дата: 122099"));
+    paste_text(box("txt_col"), QStringLiteral("3\t\r\n"));
+    EXPECT_EQ(box("txt_shif")->text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(box("txt_code")->text(), QStringLiteral("7"));
+    EXPECT_EQ(box("txt_col")->text(), QStringLiteral("3"));
+    click("btn_add");
+    EXPECT_EQ(editor->ed_table[0].shif.raw(), QStringLiteral("ABCD").leftJustified(20));
+    EXPECT_EQ(editor->ed_table[0].code.raw(), QStringLiteral("7   "));
+    EXPECT_EQ(editor->ed_table[0].col, 3);
+
+    box("txt_Fname")->clear();
+    paste_text(box("txt_Fname"), QStringLiteral("r.dat\n"));
+    EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral("r.dat"));
+}
+
 TEST_F(Editor, DeleteAtTheFirstOfThree) {
     add("A", "1", "3");
     add("B", "2", "4");

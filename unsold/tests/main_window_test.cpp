@@ -265,6 +265,37 @@ TEST_F(Window, PriceNameAndDateBoxesAreCutByLengthOnly) {
     EXPECT_EQ(w.in_pdate.raw(), QString(6, ' '));
 }
 
+TEST_F(Window, PastedTextKeepsOneLineInEveryBox) {
+    struct Case {
+        const char* box;
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"txt_name", QStringLiteral("Стол письменный\r\n"), QStringLiteral("Стол письменный")},
+        {"txt_name", QStringLiteral("A\nКонтрольная дата: 122099"), QStringLiteral("A")},
+        {"txt_name", QString::fromUtf16(u"Ст\u0000ол\tб", 7), QStringLiteral("Столб")},
+        {"txt_col", QStringLiteral("12\r\n"), QStringLiteral("12")},
+        {"txt_col", QString::fromUtf16(u"1\u00002", 3), QStringLiteral("12")},
+        {"txt_price", QStringLiteral("15\n"), QStringLiteral("15")},
+        {"txt_pdate", QStringLiteral("0320\t04"), QStringLiteral("032004")},
+    };
+    for (const Case& c : cases) {
+        box(c.box)->clear();
+        paste_text(box(c.box), c.pasted);
+        EXPECT_EQ(box(c.box)->text(), c.kept) << c.box << " " << c.pasted.toStdString();
+    }
+    EXPECT_EQ(w.in_name, QStringLiteral("Столб"));
+    EXPECT_EQ(w.in_col, 12);
+    EXPECT_EQ(w.in_price, 15);
+
+    box("txt_name")->clear();
+    paste_text(box("txt_name"), QStringLiteral("Стол письменный\r\n"));
+    QTest::mouseClick(button("btn_add"), Qt::LeftButton);
+    EXPECT_EQ(table("add").value(1),
+              QStringList({QStringLiteral("Стол письменный"), " 12", " 15", "032004"}));
+}
+
 TEST_F(Window, EnterInAnyEntryBoxAdds) {
     for (const char* name : {"txt_name", "txt_col", "txt_price", "txt_pdate"}) {
         type_entry(QStringLiteral("Стул"), "2", "7", "012005");

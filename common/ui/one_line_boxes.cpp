@@ -1,0 +1,146 @@
+#include "one_line_boxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+bool is_line_break(QChar c) {
+    switch (c.unicode()) {
+    case '\n':
+    case '\r':
+    case '\v':
+    case '\f':
+    case 0x85:   // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Pastes `text` into `box` as the box's own paste would: over the selection, at the cursor.
+void paste_one_line(QLineEdit* box, const QString& text) {
+    const QString line = one_line_text(text);
+    if (!line.isEmpty() || box->hasSelectedText()) {
+        box->insert(line);
+    }
+}
+
+class OneLineFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == nullptr || box->isReadOnly()) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                paste_one_line(box, QApplication::clipboard()->text());
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            return middle_button_paste(box, static_cast<QMouseEvent*>(event));
+        case QEvent::ContextMenu:
+            show_context_menu(box, static_cast<QContextMenuEvent*>(event));
+            return true;
+        case QEvent::Drop:
+            return drop(box, static_cast<QDropEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The X11 selection pasted by the middle button, at the click.
+    static bool middle_button_paste(QLineEdit* box, const QMouseEvent* event) {
+        QClipboard* clipboard = QApplication::clipboard();
+        if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+            return false;
+        }
+        box->deselect();
+        box->setCursorPosition(box->cursorPositionAt(event->position().toPoint()));
+        paste_one_line(box, clipboard->text(QClipboard::Selection));
+        return true;
+    }
+
+    // The box's own menu, with its Paste going through the rule.
+    static void show_context_menu(QLineEdit* box, const QContextMenuEvent* event) {
+        QMenu* menu = box->createStandardContextMenu();
+        // The menu's Paste is the action whose caption is the box's own "&Paste", perhaps
+        // followed by its shortcut.
+        const QString caption = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->text() == caption || action->text().startsWith(caption + QChar('\t'))) {
+                QObject::disconnect(action, &QAction::triggered, box, nullptr);
+                const QPointer<QLineEdit> target(box);
+                QObject::connect(action, &QAction::triggered, box, [target] {
+                    if (target) {
+                        paste_one_line(target, QApplication::clipboard()->text());
+                    }
+                });
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+    // A dropped text that breaks the rule is dropped again as its one line.
+    static bool drop(QLineEdit* box, QDropEvent* event) {
+        const QMimeData* data = event->mimeData();
+        if (data == nullptr || !data->hasText()) {
+            return false;
+        }
+        const QString line = one_line_text(data->text());
+        if (line == data->text()) {
+            return false;
+        }
+        QMimeData cleaned;
+        cleaned.setText(line);
+        QDropEvent again(event->position(), event->possibleActions(), &cleaned, event->buttons(),
+                         event->modifiers());
+        again.setDropAction(event->dropAction());
+        // Straight to the box: the drop is under way and its target is already this box.
+        static_cast<QObject*>(box)->event(&again);
+        event->setDropAction(again.dropAction());
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+};
+
+} // namespace
+
+QString one_line_text(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (is_line_break(c)) {
+            break;
+        }
+        if (c.category() != QChar::Other_Control) {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+void keep_boxes_one_line(QWidget* window) {
+    auto* filter = new OneLineFilter(window);
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        box->installEventFilter(filter);
+    }
+}
