@@ -235,14 +235,14 @@ void MW::on_btn_calc_center_clicked() {
     if (next_row == 1) {
         return;
     }
-    const auto value = central_moment(meas_table, next_row, order_k, use_x ? -1 : 0);
+    const auto value = central_moment_wide(meas_table, next_row, order_k, use_x ? -1 : 0);
     if (!value) {
         show_not_computable();
         return;
     }
     mean_count();
-    show_result(
-        moment_message(MomentKind::Central, order_k, use_x != 0, display_single(*value), mean_num));
+    show_result(moment_message(MomentKind::Central, order_k, use_x != 0,
+                               central_moment_text(*value), mean_num));
 }
 
 // ---- Measurement file ----

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -15,15 +17,68 @@ bool rows_in_use(qint16 next_row) {
     return next_row > 1 && next_row <= max_rows + 1;
 }
 
-// Adds p to the running sum and takes the result to the nearest integer. False when the sum
-// would leave the 64-bit range or p is not a number.
-bool add_to_sum(std::int64_t& sum, double p) {
-    const auto next = to_int64(p + static_cast<double>(sum));
-    if (!next) {
-        return false;
+__extension__ typedef __int128 int128; // GCC's 128-bit integer
+
+// The running sum of a moment: each step takes p + S to the nearest integer, halves to the even
+// neighbour. Exact in 128 bits while the sum fits; beyond that a 64-bit float, whose values of
+// that size are whole numbers already.
+class RunningSum {
+public:
+    // False when p or the sum is not a finite number.
+    bool add(double p) {
+        if (!std::isfinite(p)) {
+            return false;
+        }
+        if (!wide_ && add_exact(p)) {
+            return true;
+        }
+        if (!wide_) {
+            wide_ = static_cast<double>(exact_);
+        }
+        *wide_ = std::nearbyint(p + *wide_); // the default rounding: to nearest, ties to even
+        return std::isfinite(*wide_);
     }
-    sum = *next;
-    return true;
+
+    double value() const { return wide_ ? *wide_ : static_cast<double>(exact_); }
+
+private:
+    // The exact step: S + whole part of p, then one more or one less by the fraction. False,
+    // and nothing changed, when the result would leave 128 bits.
+    bool add_exact(double p) {
+        constexpr double limit = 0x1p126;
+        if (std::fabs(p) >= limit) {
+            return false;
+        }
+        const double whole = std::trunc(p);
+        const double fraction = p - whole; // exact, between -1 and 1
+        int128 next = 0;
+        if (__builtin_add_overflow(exact_, static_cast<int128>(whole), &next)) {
+            return false;
+        }
+        int step = 0;
+        if (fraction > 0.5 || (fraction == 0.5 && next % 2 != 0)) {
+            step = 1;
+        } else if (fraction < -0.5 || (fraction == -0.5 && next % 2 != 0)) {
+            step = -1;
+        }
+        if (__builtin_add_overflow(next, static_cast<int128>(step), &next)) {
+            return false;
+        }
+        exact_ = next;
+        return true;
+    }
+
+    int128 exact_ = 0;
+    std::optional<double> wide_;
+};
+
+// The nearest 32-bit float; an infinity for a value beyond its range.
+float narrowed(double value) {
+    if (std::fabs(value) > std::numeric_limits<float>::max()) {
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
 }
 
 } // namespace
@@ -47,18 +102,18 @@ std::optional<double> raw_moment(const meas_table_t& table, qint16 next_row, qin
         return std::nullopt;
     }
     const int n = next_row - 1;
-    std::int64_t sum = 0;
+    RunningSum sum;
     for (int i = 0; i < n; ++i) {
         const double v = column_value(table[i], column);
-        if (!add_to_sum(sum, std::pow(v, static_cast<double>(k)))) {
+        if (!sum.add(std::pow(v, static_cast<double>(k)))) {
             return std::nullopt;
         }
     }
-    return round_to_5_places(static_cast<double>(sum) / n);
+    return round_to_5_places(sum.value() / n);
 }
 
-std::optional<float> central_moment(const meas_table_t& table, qint16 next_row, qint16 k,
-                                    qint16 column) {
+std::optional<double> central_moment_wide(const meas_table_t& table, qint16 next_row, qint16 k,
+                                          qint16 column) {
     if (!rows_in_use(next_row)) {
         return std::nullopt;
     }
@@ -70,15 +125,29 @@ std::optional<float> central_moment(const meas_table_t& table, qint16 next_row, 
     }
     m = m / static_cast<float>(n);
 
-    std::int64_t sum = 0;
+    RunningSum sum;
     for (int i = 0; i < n; ++i) {
         const double d =
             static_cast<double>(column_value(table[i], column)) - static_cast<double>(m);
-        if (!add_to_sum(sum, std::pow(d, static_cast<double>(k)))) {
+        if (!sum.add(std::pow(d, static_cast<double>(k)))) {
             return std::nullopt;
         }
     }
-    return static_cast<float>(round_to_5_places(static_cast<double>(sum) / n));
+    return round_to_5_places(sum.value() / n);
+}
+
+std::optional<float> central_moment(const meas_table_t& table, qint16 next_row, qint16 k,
+                                    qint16 column) {
+    const auto wide = central_moment_wide(table, next_row, k, column);
+    if (!wide) {
+        return std::nullopt;
+    }
+    return narrowed(*wide);
+}
+
+QString central_moment_text(double wide) {
+    const float value = narrowed(wide);
+    return std::isfinite(value) ? display_single(value) : display_double(wide);
 }
 
 qint16 mean_count(const QStringList& num_texts, qint16 next_row) {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -422,17 +423,56 @@ TEST_F(Window, MomentsOfAnEmptyTableShowNothing) {
     EXPECT_TRUE(dialogs.calls.isEmpty());
 }
 
-TEST_F(Window, ValuesBeyondTheSumAreReportedNotShownWrapped) {
-    const QString path = dir.filePath("big.dat");
-    ASSERT_TRUE(write_file(path, encode_row({1, 1e30f, 1e30f})));
-    dialogs.paths.push_back(path);
+TEST_F(Window, TwelveTypedRowsOf3e4AtOrder4AreComputed) {
+    // "3e4" cannot be typed key by key past the filter ("3e" is emptied); it is pasted.
+    for (int i = 0; i < 12; ++i) {
+        type("txt_num", "1");
+        paste_text(box("txt_xi"), QStringLiteral("3e4"));
+        click("btn_add");
+    }
+    ASSERT_EQ(texts("lst_xi").value(11), QStringLiteral(" 30000"));
+    retype("txt_value", "4");
+    click("btn_calc_start");
+    EXPECT_EQ(result().toStdString(), "Начальный момент  4 порядка.\r\nРабота с X.\r\n"
+                                      "Значение выбранного момента: 8.1E+17\r\n"
+                                      "Среднее значение замеров:  1");
+    click("btn_calc_center");
+    EXPECT_EQ(result().toStdString(), "Центральный момент  4 порядка.\r\nРабота с X.\r\n"
+                                      "Значение выбранного момента:  0\r\n"
+                                      "Среднее значение замеров:  1");
+}
+
+TEST_F(Window, OnlyValuesNoWidthHoldsAreReported) {
+    const QString not_computable = QStringLiteral("Момент не удаётся рассчитать:\r\n"
+                                                  "значения выходят за допустимые пределы.");
+    // Values from a file: 1e30 to the 4th is far beyond 128 bits and still a 64-bit float;
+    // the central moment, beyond the 32-bit range, is shown in the 64-bit number display.
+    const QString big = dir.filePath("big.dat");
+    ASSERT_TRUE(write_file(big, encode_row({1, 1e30f, 1e30f}) + encode_row({1, -1e30f, 0})));
+    dialogs.paths.push_back(big);
     get<QAction>("m_open")->trigger();
     retype("txt_value", "4");
     click("btn_calc_start");
+    EXPECT_TRUE(result().contains(QStringLiteral("момента: 1.00000006") + QChar('0')))
+        << result().toStdString();
+    click("btn_calc_center");
+    EXPECT_TRUE(result().contains(QStringLiteral("момента:  1.00000006")))
+        << result().toStdString();
+    EXPECT_TRUE(result().contains(QStringLiteral("E+120\r\n"))) << result().toStdString();
+
+    const QString damaged = dir.filePath("damaged.dat");
+    ASSERT_TRUE(write_file(damaged, encode_row({1, std::numeric_limits<float>::infinity(), 1})));
+    dialogs.answers.push_back(MsgAnswer::No);
+    dialogs.paths.push_back(damaged);
+    get<QAction>("m_open")->trigger();
+    const qsizetype before = dialogs.messages().size();
+    click("btn_calc_start");
     EXPECT_EQ(last_message(QStringLiteral("Ошибка."), MsgIcon::Exclamation, MsgButtons::Ok),
-              QStringLiteral("Момент не удаётся рассчитать:\r\n"
-                             "значения выходят за допустимые пределы."));
-    EXPECT_EQ(dialogs.of(Kind::Message).size(), 1);
+              not_computable);
+    click("btn_calc_center");
+    EXPECT_EQ(last_message(QStringLiteral("Ошибка."), MsgIcon::Exclamation, MsgButtons::Ok),
+              not_computable);
+    EXPECT_EQ(dialogs.messages().size(), before + 2);
 }
 
 TEST_F(Window, CtrlCAndCtrlXActWhileAnEntryBoxHasTheFocus) {

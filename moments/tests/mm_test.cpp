@@ -8,6 +8,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -108,11 +110,80 @@ TEST(RawMoment, LargeSumsAreExactNotWrapped) {
     EXPECT_EQ(plain_double(*raw_moment(full.rows, 51, 4, X), english), "996005996001");
 }
 
-TEST(RawMoment, NothingForAnEmptyTableOrValuesBeyondTheSum) {
+TEST(RawMoment, SumsBeyond64BitsAreComputed) {
+    // Twelve values of 3e4 at order 4: 12 * 8.1E+17 leaves 64 bits, not 128.
+    Table twelve;
+    for (int i = 0; i < 12; ++i) {
+        twelve.rows[i] = {1, 3e4f, 3e4f};
+    }
+    twelve.next_row = 13;
+    EXPECT_EQ(raw_moment(twelve.rows, 13, 4, X), 8.1e17);
+    EXPECT_EQ(plain_double(*raw_moment(twelve.rows, 13, 4, X), english), "8.1E+17");
+    EXPECT_EQ(raw_moment(twelve.rows, 12, 4, X), 8.1e17); // eleven rows, within 64 bits
+
+    // Beyond 128 bits the sum goes on in 64-bit floats: 1e30 to the 4th is 1e120.
+    EXPECT_EQ(raw_moment(xs({1e30f}).rows, 2, 4, X), std::pow(double(1e30f), 4));
+    EXPECT_EQ(raw_moment(xs({1e30f, 1, -1e30f}).rows, 4, 3, X), 0.0); // the 1 is lost there
+    const float top = std::numeric_limits<float>::max();
+    Table full;
+    for (int i = 0; i < 50; ++i) {
+        full.rows[i] = {1, top, top};
+    }
+    full.next_row = 51;
+    EXPECT_DOUBLE_EQ(*raw_moment(full.rows, 51, 4, X), std::pow(double(top), 4));
+}
+
+TEST(RawMoment, SumsWithin128BitsAreExact) {
+    // 1e6 cubed is 1e18; a 64-bit float would lose the 1 added to it.
+    EXPECT_EQ(plain_double(*raw_moment(xs({1e6f, 1, -1e6f}).rows, 4, 3, X), english), "0.33333");
+    // A fraction halfway still goes to the even neighbour next to a large sum: 1e18 + 2.5.
+    EXPECT_EQ(raw_moment(xs({1e6f, 2.5f, -1e6f}).rows, 4, 3, X),
+              round_to_5_places(16.0 / 3)); // 2.5 cubed is 15.625: 1e18 + 15.625 -> +16
+    EXPECT_EQ(raw_moment(xs({1e6f, 0.5f, 1.5f, -1e6f}).rows, 5, 1, X),
+              round_to_5_places(2.0 / 4)); // 1e6 + 0.5 -> 1e6, + 1.5 -> 1e6 + 2
+}
+
+// The running sum of 64-bit integers with 64-bit float steps, as the moments were computed
+// while every sum had to fit 64 bits. Its steps are exact while the sums stay below 2^53.
+std::optional<double> raw_in_64_bits(const Table& t, qint16 k) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < t.next_row - 1; ++i) {
+        const auto next = to_int64(std::pow(double(t.rows[i].xi), k) + static_cast<double>(sum));
+        if (!next) {
+            return std::nullopt;
+        }
+        sum = *next;
+    }
+    return round_to_5_places(static_cast<double>(sum) / (t.next_row - 1));
+}
+
+TEST(RawMoment, ResultsWhoseSumsWereExactStayAsTheyWere) {
+    // Whole values as the boxes take them, and values with tenths as a file may hold them.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> whole(-99, 999);
+    std::uniform_int_distribution<int> tenths(-999, 999);
+    std::uniform_int_distribution<int> rows(1, 50);
+    for (int round = 0; round < 2000; ++round) {
+        Table t;
+        const int n = rows(random);
+        for (int i = 0; i < n; ++i) {
+            const float v = round % 2 == 0 ? float(whole(random)) : float(tenths(random)) / 10;
+            t.rows[i] = {1, v, v};
+        }
+        t.next_row = static_cast<qint16>(n + 1);
+        for (qint16 k = 0; k <= 4; ++k) {
+            const auto before = raw_in_64_bits(t, k);
+            ASSERT_TRUE(before);
+            EXPECT_EQ(raw_moment(t.rows, t.next_row, k, X), before) << round << " " << k;
+        }
+    }
+}
+
+TEST(RawMoment, NothingForAnEmptyTableOrValuesNoWidthHolds) {
     EXPECT_FALSE(raw_moment(Table{}.rows, 1, 1, X));
-    EXPECT_FALSE(raw_moment(xs({1e30f}).rows, 2, 4, X));
     EXPECT_FALSE(raw_moment(xs({std::numeric_limits<float>::quiet_NaN()}).rows, 2, 1, X));
     EXPECT_FALSE(raw_moment(xs({std::numeric_limits<float>::infinity()}).rows, 2, 1, X));
+    EXPECT_FALSE(raw_moment(xs({1, -std::numeric_limits<float>::infinity()}).rows, 3, 2, X));
 }
 
 struct CentralCase {
@@ -155,10 +226,33 @@ TEST(CentralMoment, MeanIsA32BitFloatAndResultIsNarrowed) {
         static_cast<float>(round_to_5_places((2 * std::pow(333.0, 4) + std::pow(666.0, 4)) / 3)));
 }
 
-TEST(CentralMoment, NothingForAnEmptyTableOrValuesBeyondTheSum) {
+TEST(CentralMoment, SumsBeyond64BitsAreComputed) {
+    Table twelve;
+    for (int i = 0; i < 12; ++i) {
+        twelve.rows[i] = {1, i % 2 == 0 ? 3e4f : -3e4f, 0};
+    }
+    twelve.next_row = 13;
+    const auto value = central_moment(twelve.rows, 13, 4, X);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, 8.1e17f);
+    EXPECT_EQ(central_moment_text(*central_moment_wide(twelve.rows, 13, 4, X)), " 8.1E+17");
+}
+
+TEST(CentralMoment, AResultBeyondThe32BitRangeIsShownInItsFullWidth) {
+    // Deviations of 1e30 at order 4: 1e120 has no 32-bit float.
+    const auto wide = central_moment_wide(xs({1e30f, -1e30f}).rows, 3, 4, X);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(*wide, std::pow(double(1e30f), 4));
+    EXPECT_TRUE(std::isinf(*central_moment(xs({1e30f, -1e30f}).rows, 3, 4, X)));
+    EXPECT_TRUE(central_moment_text(*wide).endsWith(QStringLiteral("E+120")));
+    EXPECT_EQ(central_moment_text(*wide), display_double(*wide));
+    EXPECT_EQ(central_moment_text(6666.66667), " 6666.667"); // within the range: 32 bits
+}
+
+TEST(CentralMoment, NothingForAnEmptyTableOrValuesNoWidthHolds) {
     EXPECT_FALSE(central_moment(Table{}.rows, 1, 2, X));
-    EXPECT_FALSE(central_moment(xs({1e30f, -1e30f}).rows, 3, 4, X));
     EXPECT_FALSE(central_moment(xs({std::numeric_limits<float>::quiet_NaN()}).rows, 2, 2, X));
+    EXPECT_FALSE(central_moment(xs({1, std::numeric_limits<float>::infinity()}).rows, 3, 2, X));
 }
 
 TEST(RoundTo5Places, NearestMultipleTiesToEven) {
