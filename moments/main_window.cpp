@@ -65,6 +65,7 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     }
 
     keep_boxes_one_line(this);
+    keep_rows_in_line({ui->lst_num, ui->lst_xi, ui->lst_yi});
 
     form_load();
     ui->txt_num->setFocus();

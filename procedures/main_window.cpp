@@ -49,6 +49,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
         }
         list->setPalette(p);
     }
+    keep_rows_in_line({ui->shif_list, ui->code_list, ui->col_list});
 
     // Panel 1 takes the width that the clock panel leaves. Both panels use the window's font;
     // a text wider than panel 1 is drawn a little smaller rather than cut.

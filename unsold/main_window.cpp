@@ -5,6 +5,7 @@
 #include "statement.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/lists.h"
 #include "ui/one_line_boxes.h"
 #include "ui/twips.h"
 #include "ui_main_window.h"
@@ -133,6 +134,9 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     connect(enter, &QShortcut::activated, this, &MW::on_enter_key);
 
     keep_boxes_one_line(this);
+    keep_rows_in_line({ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add});
+    keep_rows_in_line(
+        {ui->lst_name_unrez, ui->lst_col_unrez, ui->lst_price_unrez, ui->lst_date_unrez});
 
     load();
 }

@@ -2,6 +2,7 @@
 #include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
+#include "rows_in_line.h"
 #include "twips.h"
 #include "type_text.h"
 
@@ -269,6 +270,23 @@ TEST_F(Window, PastedTextKeepsOneLine) {
                                                              : w->order_k;
         EXPECT_EQ(value, c.value) << c.box << " " << c.pasted.toStdString();
     }
+}
+
+TEST_F(Window, RowsStayInLineWhenTheListsScroll) {
+    const QString path = dir.filePath("full.dat");
+    ASSERT_TRUE(write_file(path, records(50)));
+    dialogs.paths.push_back(path);
+    get<QAction>("m_open")->trigger();
+    const QList<QListWidget*> lists{list("lst_num"), list("lst_xi"), list("lst_yi")};
+    EXPECT_TRUE(rows_in_line(lists));
+    for (QListWidget* l : lists) {
+        l->scrollToBottom();
+        EXPECT_TRUE(rows_in_line(lists)) << l->objectName().toStdString();
+        l->scrollToTop();
+    }
+    // A click on a row low in the Xi column scrolls it; the others follow.
+    list("lst_xi")->setCurrentRow(49);
+    EXPECT_TRUE(rows_in_line(lists));
 }
 
 TEST_F(Window, AddShowsTheRowAndAnEmptyOrZeroYTakesX) {

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "register_editor.h"
 #include "result_window.h"
+#include "rows_in_line.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,6 +171,26 @@ TEST_F(MainWindow, OpenShowsTheRowsAndSwapsTheMenus) {
     EXPECT_TRUE(action("fl003")->isEnabled());
     EXPECT_FALSE(button("btn_Calc")->isEnabled());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(MainWindow, RowsStayInLineWhateverTheirTexts) {
+    // A register written elsewhere: ciphers holding a line feed, a carriage return and a tab,
+    // taken unchanged; and 20 rows, as many as a register holds.
+    QList<std::tuple<QString, QString, std::int16_t>> rows{{QStringLiteral("AB\nCD"), "1", 2},
+                                                           {QStringLiteral("E\rF"), "2", 3},
+                                                           {QStringLiteral("G\tH"), "3", 4},
+                                                           {QString(), "4", 5}};
+    for (int i = 5; i <= 20; ++i) {
+        rows.append({QStringLiteral("R%1").arg(i), QString::number(i), 1});
+    }
+    open_rows(rows);
+    EXPECT_EQ(texts(list("shif_list")).value(0), QStringLiteral("AB\nCD").leftJustified(20));
+    const QList<QListWidget*> lists{list("shif_list"), list("code_list"), list("col_list")};
+    EXPECT_TRUE(rows_in_line(lists));
+    list("code_list")->scrollToBottom();
+    EXPECT_TRUE(rows_in_line(lists));
+    list("code_list")->setCurrentRow(0);
+    EXPECT_TRUE(rows_in_line(lists));
 }
 
 TEST_F(MainWindow, OpenOfAnEmptyFileStillOpensTheRegister) {

@@ -2,6 +2,7 @@
 #include "fake_dialogs.h"
 #include "main_window.h"
 #include "qt_print.h"
+#include "rows_in_line.h"
 #include "type_text.h"
 #include "worked_statement.h"
 
@@ -294,6 +295,35 @@ TEST_F(Window, PastedTextKeepsOneLineInEveryBox) {
     QTest::mouseClick(button("btn_add"), Qt::LeftButton);
     EXPECT_EQ(table("add").value(1),
               QStringList({QStringLiteral("Стол письменный"), " 12", " 15", "032004"}));
+}
+
+TEST_F(Window, RowsStayInLineWhateverTheirTexts) {
+    const auto lists = [this](const char* set) {
+        const QByteArray s(set);
+        return QList<QListWidget*>{
+            child<QListWidget>("lst_name_" + s), child<QListWidget>("lst_col_" + s),
+            child<QListWidget>("lst_price_" + s), child<QListWidget>("lst_date_" + s)};
+    };
+    // A name of 40 wide letters is wider than its list; enough rows to scroll.
+    const QString wide(40, QChar(u'Ш'));
+    add(wide, "1", "10", "012004");
+    add(QStringLiteral("   "), "2", "10", "012004"); // an empty name
+    for (int i = 0; i < 20; ++i) {
+        add(QStringLiteral("Стул"), QString::number(i + 2), "5", "022004");
+    }
+    choose_june_2005();
+    QTest::mouseClick(button("btn_calc"), Qt::LeftButton);
+    for (const char* set : {"add", "unrez"}) {
+        EXPECT_EQ(rows(("lst_name_" + QByteArray(set)).constData()).value(1), wide) << set;
+        EXPECT_TRUE(rows_in_line(lists(set))) << set;
+        // A scroll of any one list moves its neighbours with it.
+        for (QListWidget* list : lists(set)) {
+            list->scrollToBottom();
+            EXPECT_TRUE(rows_in_line(lists(set))) << set;
+            list->scrollToTop();
+            EXPECT_TRUE(rows_in_line(lists(set))) << set;
+        }
+    }
 }
 
 TEST_F(Window, EnterInAnyEntryBoxAdds) {
