@@ -139,6 +139,9 @@ TEST_F(Boxes, TheBoxOfAnEditableDropDownToo) {
 TEST_F(Boxes, TypingAndTextsSetByTheProgramAreLeftAlone) {
     QTest::keyClicks(box, "cd");
     EXPECT_EQ(box->text(), QStringLiteral("acdb"));
+    QApplication::clipboard()->setText(QStringLiteral("e f"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // one line already: the box's own paste
+    EXPECT_EQ(box->text(), QStringLiteral("acde fb"));
     box->setText(QStringLiteral("a\tb"));
     EXPECT_EQ(box->text(), QStringLiteral("a\tb"));
 }

@@ -29,6 +29,10 @@ bool is_line_break(QChar c) {
     }
 }
 
+bool is_one_line(const QString& text) {
+    return one_line_text(text) == text;
+}
+
 // Pastes `text` into `box` as the box's own paste would: over the selection, at the cursor.
 void paste_one_line(QLineEdit* box, const QString& text) {
     const QString line = one_line_text(text);
@@ -48,15 +52,24 @@ protected:
             return false;
         }
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-                paste_one_line(box, QApplication::clipboard()->text());
-                return true;
+        case QEvent::KeyPress: {
+            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                return false;
             }
-            return false;
+            // A text that is one line already is left to the box's own paste.
+            const QString text = QApplication::clipboard()->text();
+            if (is_one_line(text)) {
+                return false;
+            }
+            paste_one_line(box, text);
+            return true;
+        }
         case QEvent::MouseButtonRelease:
             return middle_button_paste(box, static_cast<QMouseEvent*>(event));
         case QEvent::ContextMenu:
+            if (box->contextMenuPolicy() != Qt::DefaultContextMenu) {
+                return false;
+            }
             show_context_menu(box, static_cast<QContextMenuEvent*>(event));
             return true;
         case QEvent::Drop:
@@ -70,7 +83,8 @@ private:
     // The X11 selection pasted by the middle button, at the click.
     static bool middle_button_paste(QLineEdit* box, const QMouseEvent* event) {
         QClipboard* clipboard = QApplication::clipboard();
-        if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection() ||
+            is_one_line(clipboard->text(QClipboard::Selection))) {
             return false;
         }
         box->deselect();
@@ -106,12 +120,11 @@ private:
         if (data == nullptr || !data->hasText()) {
             return false;
         }
-        const QString line = one_line_text(data->text());
-        if (line == data->text()) {
+        if (is_one_line(data->text())) {
             return false;
         }
         QMimeData cleaned;
-        cleaned.setText(line);
+        cleaned.setText(one_line_text(data->text()));
         QDropEvent again(event->position(), event->possibleActions(), &cleaned, event->buttons(),
                          event->modifiers());
         again.setDropAction(event->dropAction());

@@ -27,7 +27,11 @@ const QString limit_question =
 
 class Editor : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { reopen(); }
+    // A fresh editor with fresh dialogs, as the next opening gives.
+    void reopen() {
+        delete editor.data();
+        dialogs = FakeDialogs{};
         editor = new AddCreate(dialogs);
         editor->show();
     }
@@ -254,10 +258,7 @@ TEST_F(Editor, ClosingWithUnsavedRecordsAsksAndEachAnswerDoesWhatItSays) {
         for (const Case& c : cases) {
             const std::string what =
                 std::string(c.what) + (close_box ? ", close box" : ", close()");
-            delete editor.data();
-            dialogs = FakeDialogs{};
-            editor = new AddCreate(dialogs);
-            editor->show();
+            reopen();
             QFile::remove(dir.filePath("r.dat"));
             add("A1", "7", "3");
             dialogs.answers.push_back(c.answer);
@@ -310,10 +311,7 @@ TEST_F(Editor, ClosingAsksNothingWhenNoRecordWouldBeLost) {
         for (const Case& c : cases) {
             const std::string what =
                 std::string(c.what) + (close_box ? ", close box" : ", close()");
-            delete editor.data();
-            dialogs = FakeDialogs{};
-            editor = new AddCreate(dialogs);
-            editor->show();
+            reopen();
             c.prepare();
             EXPECT_TRUE(close_editor(editor, close_box)) << what;
             EXPECT_TRUE(dialogs.calls.isEmpty()) << what;
