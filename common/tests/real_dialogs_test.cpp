@@ -66,47 +66,47 @@ TEST(RealDialogs, YesNoMessageInRussianWithLineBreaks) {
     EXPECT_EQ(default_button, QStringLiteral("Да"));
 }
 
-TEST(RealDialogs, AQuestionWhoseYesDestroysDefaultsToNo) {
-    RealDialogs dialogs;
-    QStringList buttons;
+// What a question box offered, and the answer it gave after `respond` pressed its button.
+struct Offered {
+    QStringList buttons; // sorted
     QString default_button;
+    MsgAnswer answer = MsgAnswer::Ok;
+};
+Offered ask(MsgButtons buttons, const std::function<void(QMessageBox*)>& respond) {
+    Offered out;
     when_shown<QMessageBox>([&](QMessageBox* box) {
         for (QAbstractButton* b : box->buttons()) {
-            buttons.append(b->text().remove('&'));
+            out.buttons.append(b->text().remove('&'));
         }
-        default_button = box->defaultButton()->text().remove('&');
-        box->defaultButton()->click();
+        out.buttons.sort();
+        out.default_button = box->defaultButton()->text().remove('&');
+        respond(box);
     });
-    EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo),
-              MsgAnswer::No);
-    buttons.sort();
-    EXPECT_EQ(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
-    EXPECT_EQ(default_button, QStringLiteral("Нет"));
+    RealDialogs dialogs;
+    out.answer = dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, buttons);
+    return out;
+}
+
+TEST(RealDialogs, AQuestionWhoseYesDestroysDefaultsToNo) {
+    const Offered o =
+        ask(MsgButtons::YesNoDefaultNo, [](QMessageBox* box) { box->defaultButton()->click(); });
+    EXPECT_EQ(o.answer, MsgAnswer::No);
+    EXPECT_EQ(o.buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+    EXPECT_EQ(o.default_button, QStringLiteral("Нет"));
 }
 
 TEST(RealDialogs, YesNoCancelQuestionDefaultsToYesAndEscCancels) {
-    RealDialogs dialogs;
-    QStringList buttons;
-    QString default_button;
-    when_shown<QMessageBox>([&](QMessageBox* box) {
-        for (QAbstractButton* b : box->buttons()) {
-            buttons.append(b->text().remove('&'));
-        }
-        default_button = box->defaultButton()->text().remove('&');
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, MsgButtons::YesNoCancel),
-              MsgAnswer::Cancel);
-    buttons.sort();
-    EXPECT_EQ(buttons,
+    const Offered o = ask(MsgButtons::YesNoCancel,
+                          [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(o.answer, MsgAnswer::Cancel);
+    EXPECT_EQ(o.buttons,
               QStringList({QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена")}));
-    EXPECT_EQ(default_button, QStringLiteral("Да"));
-
+    EXPECT_EQ(o.default_button, QStringLiteral("Да"));
     for (const auto& [button, answer] :
          {std::pair{QMessageBox::Yes, MsgAnswer::Yes}, std::pair{QMessageBox::No, MsgAnswer::No}}) {
-        when_shown<QMessageBox>(
-            [button = button](QMessageBox* box) { box->button(button)->click(); });
-        EXPECT_EQ(dialogs.message(nullptr, "x", "t", MsgIcon::Exclamation, MsgButtons::YesNoCancel),
+        EXPECT_EQ(ask(MsgButtons::YesNoCancel,
+                      [button = button](QMessageBox* box) { box->button(button)->click(); })
+                      .answer,
                   answer);
     }
 }
