@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "twips.h"
 #include "ui/about.h"
+#include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
 #include "ui_main_window.h"
@@ -29,6 +30,7 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     // The pictures live in this static library; its resources are not registered by themselves.
     Q_INIT_RESOURCE(moments);
     ui->setupUi(this);
+    prepare_form(this);
 
     // A fixed dialog-style border with a close box only, kept out of the taskbar. A parentless
     // tool window would not end the program when closed; this one is the program.

@@ -4,6 +4,17 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+
+constexpr int margin = 2;
+
+} // namespace
+
+QRect PictureButton::caption_room() const {
+    const QRect area = rect().adjusted(margin, margin, -margin, -margin);
+    return area.adjusted(0, icon().isNull() ? 0 : iconSize().height(), 0, 0);
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -13,7 +24,6 @@ void PictureButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const int margin = 2;
     const int shift = isDown() ? 1 : 0;
     const QSize picture = iconSize();
     const QRect area = rect().adjusted(margin, margin, -margin, -margin).translated(shift, shift);
@@ -23,8 +33,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
                        picture.width(), picture.height());
         icon().paint(&painter, at, Qt::AlignCenter, mode);
     }
-    const QRect caption = area.adjusted(0, icon().isNull() ? 0 : picture.height(), 0, 0);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    painter.drawText(caption_room().translated(shift, shift), caption_flags(), caption_text());
 }

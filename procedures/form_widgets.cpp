@@ -2,20 +2,10 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-void fit_to_width(QLabel* label, const QString& text) {
-    QFont f = label->font();
-    const int room = label->width() - 2;
-    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(text) > room) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    label->setFont(f);
-}
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,6 +19,19 @@ void Shape::setFillColour(const QColor& colour) {
 void Shape::setBorderWidth(int width) {
     border_ = width;
     update();
+}
+
+QList<QRect> Shape::drawn_lines() const {
+    const QString kind = property("kind").toString();
+    if (kind == QLatin1String("line_down") || kind == QLatin1String("line_up")) {
+        return {rect()};
+    }
+    QList<QRect> lines;
+    const int width = kind == QLatin1String("filled") ? border_ : 1;
+    for (int i = 0; i < width; ++i) {
+        lines += outline_edges(rect().adjusted(i, i, -i, -i));
+    }
+    return lines;
 }
 
 void Shape::paintEvent(QPaintEvent*) {
@@ -54,22 +57,8 @@ void Shape::paintEvent(QPaintEvent*) {
     }
 }
 
-QFont FitLabel::drawn_font() const {
-    const int room = contentsRect().width();
-    QFont f = font();
-    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(text()) > room) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    return f;
-}
-
-void FitLabel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect area = contentsRect();
-    p.setFont(drawn_font());
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    p.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+QRect WrapButton::caption_room() const {
+    return rect().adjusted(2, 1, -2, -1);
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -80,20 +69,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawControl(QStyle::CE_PushButton, option);
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    // The form's sizes were made for a narrower font: where the caption does not fit, it is
-    // drawn a little smaller rather than cut.
-    const QRect area = rect().adjusted(2, 1, -2, -1);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont f = font();
-    while (f.pointSizeF() > 6.0) {
-        const QRect needed = QFontMetrics(f).boundingRect(area, flags, text());
-        if (needed.width() <= area.width() && needed.height() <= area.height()) {
-            break;
-        }
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    p.setFont(f);
-    p.drawText(area, flags, text());
+    p.drawText(caption_room(), caption_flags(), caption_text());
 }
 
 void ClickLineEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ui/drawn_caption.h"
+
 #include <QColor>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSize>
 #include <QWidget>
-
-// The forms were laid out for a narrower font than this system's: where a label's text is
-// wider than the label, its font is made a little smaller (down to 6 points) instead of cutting
-// the text. `text` is the widest text the label will show.
-void fit_to_width(QLabel* label, const QString& text);
 
 // Makes a parentless window a fixed-size tool window with a close box only, kept out of the
 // taskbar, that keeps the program running while it is open (a parentless tool window would
@@ -21,7 +17,7 @@ void make_owned_tool_window(QWidget* window, QSize size);
 // A drawn figure of a form: a rectangle outline, a filled rectangle with a border, or a line
 // across the widget's box. The dynamic property "kind" picks it: "outline", "filled",
 // "line_down" (top left to bottom right) or "line_up" (bottom left to top right).
-class Shape : public QWidget {
+class Shape : public QWidget, public DrawnLines {
     Q_OBJECT
 
 public:
@@ -31,6 +27,7 @@ public:
     QColor fillColour() const { return fill_; }
     void setBorderWidth(int width);
     int borderWidth() const { return border_; }
+    QList<QRect> drawn_lines() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,27 +37,15 @@ private:
     int border_ = 1;
 };
 
-// A one-line label whose text is drawn a little smaller (down to 6 points) where it is wider
-// than the label, instead of being cut. The label's font stays as set.
-class FitLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-
-    // The font the text is drawn in at the label's present width.
-    QFont drawn_font() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // A command button whose caption wraps onto as many lines as its width needs.
-class WrapButton : public QPushButton {
+class WrapButton : public QPushButton, public DrawnCaption {
     Q_OBJECT
 
 public:
     using QPushButton::QPushButton;
+    QString caption_text() const override { return text(); }
+    QRect caption_room() const override;
+    int caption_flags() const override { return Qt::AlignCenter | Qt::TextWordWrap; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,8 @@
 #include "result_window.h"
 #include "twips.h"
 #include "ui/about.h"
+#include "ui/fit_label.h"
+#include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui_main_window.h"
 
@@ -34,6 +36,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     // The pictures live in this static library; its resources are not registered by themselves.
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
+    prepare_form(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -52,7 +55,9 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     keep_rows_in_line({ui->shif_list, ui->code_list, ui->col_list});
 
     // Panel 1 takes the width that the clock panel leaves. Both panels use the window's font;
-    // a text wider than panel 1 is drawn a little smaller rather than cut.
+    // a text wider than panel 1 (a long path) is drawn a little smaller rather than cut. The
+    // bar is as high as the form gives it.
+    ui->stb_main->setFixedHeight(twips(315));
     panel1_ = new FitLabel(this);
     panel1_->setObjectName(QStringLiteral("stb_panel1"));
     panel1_->setFont(font());

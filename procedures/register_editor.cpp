@@ -7,6 +7,7 @@
 #include "random_pick.h"
 #include "register_file.h"
 #include "twips.h"
+#include "ui/form_setup.h"
 #include "ui_register_editor.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::AddCreate>()), dialogs_(dialogs) {
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
+    prepare_form(this);
 
     make_owned_tool_window(this, QSize(twips(7095), twips(3660)));
 
@@ -27,7 +29,6 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, highlight);
         label->setPalette(p);
-        fit_to_width(label, label->text());
     }
 
     connect(ui->btn_add, &QPushButton::clicked, this, [this] { on_btn_add_clicked(); });

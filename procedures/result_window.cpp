@@ -2,6 +2,7 @@
 
 #include "form_widgets.h"
 #include "twips.h"
+#include "ui/form_setup.h"
 #include "ui_result_window.h"
 
 #include <QGuiApplication>
@@ -29,15 +30,13 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Result>()), tick_(tick) {
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
+    prepare_form(this);
 
     make_owned_tool_window(this, QSize(twips(5010), twips(1755)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-
-    // The heading keeps to one line.
-    fit_to_width(ui->lbl_rez, QStringLiteral("По заданному коду выбытия выбыло:"));
 
     text_timer_ = new QTimer(this);
     text_timer_->setObjectName(QStringLiteral("text_timer"));

@@ -5,19 +5,17 @@
 #include "statement.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
 #include "ui/twips.h"
 #include "ui_main_window.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QKeySequence>
 #include <QPalette>
 #include <QScrollBar>
 #include <QShortcut>
-
-#include <algorithm>
 
 namespace {
 
@@ -33,19 +31,6 @@ void append_row(const QStringList& row, QListWidget* name, QListWidget* col, QLi
     col->addItem(row[1]);
     price->addItem(row[2]);
     date->addItem(row[3]);
-}
-
-// Narrows a control's font just enough for its caption to fit its width. The forms are laid
-// out for a narrow system font; a wider substitute would cut the long captions.
-void fit_caption(QWidget* control, const QString& caption, int margin) {
-    QFont font = control->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(caption);
-    const int available = control->width() - margin;
-    if (needed <= available || needed == 0) {
-        return;
-    }
-    font.setStretch(std::max(70, 100 * available / needed));
-    control->setFont(font);
 }
 
 // The lists' frames are drawn from a white window colour; their scroll bars keep the usual one.
@@ -90,10 +75,11 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
       today(std::move(today_)) {
     init_unsold_resources();
     ui->setupUi(this);
+    prepare_form(this);
     // A fixed border with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ui->centralwidget->minimumSize() + QSize(0, ui->menubar->sizeHint().height()));
+    setFixedSize(twips(8220), twips(9375) + ui->menubar->sizeHint().height());
     // The form's place on the screen; the form file keeps only its size for the top level.
     move(twips(3570), twips(1440));
 
@@ -101,12 +87,6 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
          {ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add,
           ui->lst_name_unrez, ui->lst_col_unrez, ui->lst_price_unrez, ui->lst_date_unrez}) {
         whiten_frame(list);
-    }
-    for (QLabel* label : {ui->lb1_0, ui->lb1_1, ui->lb1_2, ui->lb1_3, ui->lb_month, ui->lb_Year}) {
-        fit_caption(label, label->text(), 2);
-    }
-    for (QPushButton* button : {ui->btn_calc, ui->btn_clear, ui->btn_save}) {
-        fit_caption(button, button->text(), 10);
     }
 
     choose_by_list_only(ui->com_month);

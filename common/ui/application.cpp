@@ -13,7 +13,13 @@ void setup_application(QApplication& app) {
     } else {
         delete translator;
     }
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("DejaVu Serif"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Of the sans serif faces with Cyrillic glyphs that Debian packages, Liberation Sans lays
+    // every caption of the forms out inside its box at the forms' own sizes, as measured by
+    // tools/font_widths; Liberation Serif is the serif italic of the same package.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"),
+                              QStringLiteral("Liberation Serif"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 }

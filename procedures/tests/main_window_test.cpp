@@ -1,4 +1,5 @@
 #include "fake_dialogs.h"
+#include "fit_label.h"
 #include "form_widgets.h"
 #include "helpers.h"
 #include "main_window.h"

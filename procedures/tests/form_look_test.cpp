@@ -1,0 +1,56 @@
+// How the three windows look as drawn: every caption fits and no line crosses one, at the
+// screen's DPI (the suite runs these cases again at 120 dpi).
+#include "caption_check.h"
+#include "fake_dialogs.h"
+#include "main_window.h"
+#include "register_editor.h"
+#include "result_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void show_and_wait(QWidget* w) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+}
+
+TEST(FormLook, MainWindowCaptionsFit) {
+    FakeDialogs dialogs;
+    MW w(dialogs);
+    show_and_wait(&w);
+    EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, ResultWindowCaptionsFit) {
+    int tick = 0;
+    for (const std::int32_t summ : {0, 7}) {
+        Result w(summ, tick);
+        w.text_timer()->stop();
+        if (summ != 0) {
+            // The heading with a total as a count appends it.
+            w.lbl_rez()->setText(w.lbl_rez()->text() +
+                                 QStringLiteral("\n\n       32767\n\n      человек(а)."));
+        }
+        show_and_wait(&w);
+        EXPECT_CAPTIONS_FIT(&w);
+    }
+}
+
+TEST(FormLook, RegisterEditorCaptionsFit) {
+    FakeDialogs dialogs;
+    auto* editor = new AddCreate(dialogs);
+    show_and_wait(editor);
+    EXPECT_CAPTIONS_FIT(editor);
+    delete editor;
+    QApplication::processEvents();
+}
+
+} // namespace
