@@ -1,0 +1,41 @@
+#include "screenshot.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(10);
+    }
+}
+
+void show_and_settle(QWidget* window, int ms) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "screenshot: %s was not shown\n", qPrintable(window->objectName()));
+    }
+    settle(ms);
+}
+
+bool save_shot(const QWidget* window, const QString& folder, const QString& name) {
+    QScreen* screen = window->screen();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (shot.isNull() || !shot.save(path, "PNG")) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# screenshots.sh ROOT BUILD
+# Renders the README's pictures into ROOT/docs/screenshots: starts a private Xvfb at 96 dpi
+# and runs every program's screenshot tool (BUILD/<program>/<program>_screenshots) on it.
+# A program that brings such a tool is picked up by its name; nothing here lists the pictures.
+set -euo pipefail
+root=$1 build=$2
+out="$root/docs/screenshots"
+mkdir -p "$out"
+
+tmp=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || { echo "screenshots: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
+export QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$tmp"
+
+status=0
+found=0
+for tool in "$build"/*/*_screenshots; do
+  [ -x "$tool" ] || continue
+  found=1
+  echo "screenshots: $(basename "$tool")"
+  "$tool" "$out" || status=1
+done
+[ "$found" -eq 1 ] || { echo "screenshots: no screenshot tool built in $build"; exit 1; }
+exit "$status"
