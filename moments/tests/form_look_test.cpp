@@ -4,6 +4,7 @@
 #include "fake_dialogs.h"
 #include "main_window.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +22,26 @@ TEST(FormLook, CaptionsFit) {
     // The count label with a count.
     w.findChild<QPushButton*>(QStringLiteral("btn_clr"))->click();
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, FramesAreGreyOnTheirTitleBandAndInside) {
+    FakeDialogs dialogs;
+    MW w(dialogs, QLocale::c());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage shot = w.grab().toImage();
+    for (const char* name : {"fr1", "fr2", "fr3"}) {
+        auto* frame = w.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(frame, nullptr);
+        const QRect r(frame->mapTo(&w, QPoint(0, 0)), frame->size());
+        // The title band right of the title, and inside the border left of the controls.
+        for (const QPoint at :
+             {QPoint(r.right() - 8, r.top() + 2), QPoint(r.left() + 3, r.center().y()),
+              QPoint(r.left() + 3, r.bottom() - 4)}) {
+            EXPECT_EQ(shot.pixelColor(at).name().toStdString(), "#c0c0c0")
+                << name << " at " << at.x() << "," << at.y();
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +28,17 @@ TEST(FormLook, MainWindowCaptionsFit) {
     MW w(dialogs);
     show_and_wait(&w);
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, MenuTitlesUseTheMenuFont) {
+    FakeDialogs dialogs;
+    MW w(dialogs);
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    // The window's own font is bold; its menu titles are not.
+    EXPECT_TRUE(w.font().bold());
+    EXPECT_FALSE(bar->font().bold());
+    EXPECT_EQ(bar->font(), QApplication::font(bar));
 }
 
 TEST(FormLook, ResultWindowCaptionsFit) {
