@@ -3,6 +3,7 @@
 #include "caption_check.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "twips.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -22,6 +23,14 @@ TEST(FormLook, CaptionsFit) {
     // The count label with a count.
     w.findChild<QPushButton*>(QStringLiteral("btn_clr"))->click();
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {
+    FakeDialogs dialogs;
+    MW w(dialogs, QLocale::c());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.centralWidget()->size(), QSize(twips(8190), twips(5685)));
 }
 
 TEST(FormLook, FramesAreGreyOnTheirTitleBandAndInside) {

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "register_editor.h"
 #include "result_window.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,19 @@ TEST(FormLook, MainWindowCaptionsFit) {
     MW w(dialogs);
     show_and_wait(&w);
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, WindowsHaveTheirSizesInTwipsAtTheScreensDpi) {
+    FakeDialogs dialogs;
+    MW w(dialogs);
+    const int menu = w.findChild<QMenuBar*>()->sizeHint().height();
+    EXPECT_EQ(w.size(), QSize(twips(7170), twips(6075) + menu));
+    int tick = 0;
+    Result result(0, tick);
+    EXPECT_EQ(result.size(), QSize(twips(5010), twips(1755)));
+    auto* editor = new AddCreate(dialogs);
+    EXPECT_EQ(editor->size(), QSize(twips(7095), twips(3660)));
+    delete editor;
 }
 
 TEST(FormLook, MenuTitlesUseTheMenuFont) {

@@ -3,6 +3,7 @@
 #include "caption_check.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -34,6 +35,12 @@ TEST(FormLook, CaptionsFit) {
 // The colour the screen shows at `at` (window coordinates) of a window drawn as it is shown.
 QColor pixel(const QImage& shot, QPoint at) {
     return shot.pixelColor(at);
+}
+
+TEST(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {
+    FakeDialogs dialogs;
+    MW w(dialogs, [] { return QDate(2024, 12, 21); });
+    EXPECT_EQ(w.centralWidget()->size(), QSize(twips(8220), twips(9375)));
 }
 
 TEST(FormLook, ButtonFacesHaveTheFormsColours) {
