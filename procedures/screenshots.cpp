@@ -8,10 +8,8 @@
 #include "result_window.h"
 #include "screenshot.h"
 #include "type_text.h"
-#include "ui/application.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,25 +32,7 @@ const Row rows[] = {
     {"АО \"Сталь\"", "31", 21},     {"Артель \"Труд\"", "7", 5},  {"Завод ЖБИ", "12", 2},
 };
 
-template <class T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) {
-        std::fprintf(stderr, "screenshots: no control %s\n", name);
-        std::exit(1);
-    }
-    return c;
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setup_application(app);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: procedures_screenshots FOLDER\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+bool take_shots(const QString& folder) {
     bool ok = true;
 
     QTemporaryDir dir;
@@ -67,21 +47,21 @@ int main(int argc, char** argv) {
     }
     if (save_register(path, table, n)) {
         std::fprintf(stderr, "screenshots: cannot write the register\n");
-        return 1;
+        return false;
     }
 
     FakeDialogs dialogs;
     MW window(dialogs);
     show_and_settle(&window);
     dialogs.paths.push_back(path);
-    child<QAction>(&window, "fl002")->trigger();
-    auto* codes = child<QListWidget>(&window, "code_list");
+    control<QAction>(&window, "fl002")->trigger();
+    auto* codes = control<QListWidget>(&window, "code_list");
     QTest::mouseClick(codes->viewport(), Qt::LeftButton, {},
                       codes->visualItemRect(codes->item(0)).center());
     settle(300);
     ok = save_shot(&window, folder, QStringLiteral("procedures-main")) && ok;
 
-    child<QPushButton>(&window, "btn_Calc")->click();
+    control<QPushButton>(&window, "btn_Calc")->click();
     Result* result = window.open_result();
     show_and_settle(result, 1500); // the animation's grey has darkened a little
     result->text_timer()->stop();
@@ -89,18 +69,24 @@ int main(int argc, char** argv) {
     ok = save_shot(result, folder, QStringLiteral("procedures-result")) && ok;
     result->close();
 
-    child<QAction>(&window, "fl001")->trigger();
+    control<QAction>(&window, "fl001")->trigger();
     AddCreate* editor = window.open_editor();
     show_and_settle(editor);
-    type_text(child<QLineEdit>(editor, "txt_shif"), QStringLiteral("Завод \"Прибор\""));
-    type_text(child<QLineEdit>(editor, "txt_code"), QStringLiteral("12"));
-    type_text(child<QLineEdit>(editor, "txt_col"), QStringLiteral("14"));
-    child<QPushButton>(editor, "btn_add")->click();
-    type_text(child<QLineEdit>(editor, "txt_shif"), QStringLiteral("Фабрика \"Заря\""));
-    type_text(child<QLineEdit>(editor, "txt_code"), QStringLiteral("7"));
-    type_text(child<QLineEdit>(editor, "txt_col"), QStringLiteral("3"));
+    type_text(control<QLineEdit>(editor, "txt_shif"), QStringLiteral("Завод \"Прибор\""));
+    type_text(control<QLineEdit>(editor, "txt_code"), QStringLiteral("12"));
+    type_text(control<QLineEdit>(editor, "txt_col"), QStringLiteral("14"));
+    control<QPushButton>(editor, "btn_add")->click();
+    type_text(control<QLineEdit>(editor, "txt_shif"), QStringLiteral("Фабрика \"Заря\""));
+    type_text(control<QLineEdit>(editor, "txt_code"), QStringLiteral("7"));
+    type_text(control<QLineEdit>(editor, "txt_col"), QStringLiteral("3"));
     settle(300);
     ok = save_shot(editor, folder, QStringLiteral("procedures-editor")) && ok;
     editor->close();
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return run_screenshot_tool(argc, argv, take_shots);
 }

@@ -6,9 +6,7 @@
 #include "main_window.h"
 #include "screenshot.h"
 #include "type_text.h"
-#include "ui/application.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -34,46 +32,28 @@ const Product products[] = {
     {"Диван угловой", "1", "45990", "122004"},
 };
 
-template <class T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) {
-        std::fprintf(stderr, "screenshots: no control %s\n", name);
-        std::exit(1);
-    }
-    return c;
-}
-
 void choose(QComboBox* list, const QString& item) {
     const int index = list->findText(item);
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setup_application(app);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: unsold_screenshots FOLDER\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+bool take_shots(const QString& folder) {
     bool ok = true;
 
     FakeDialogs dialogs;
     MW window(dialogs, [] { return QDate(2026, 12, 22); });
     show_and_settle(&window);
     for (const Product& p : products) {
-        type_text(child<QLineEdit>(&window, "txt_name"), QString::fromUtf8(p.name));
-        type_text(child<QLineEdit>(&window, "txt_col"), QString::fromUtf8(p.col));
-        type_text(child<QLineEdit>(&window, "txt_price"), QString::fromUtf8(p.price));
-        type_text(child<QLineEdit>(&window, "txt_pdate"), QString::fromUtf8(p.date));
-        child<QPushButton>(&window, "btn_add")->click();
+        type_text(control<QLineEdit>(&window, "txt_name"), QString::fromUtf8(p.name));
+        type_text(control<QLineEdit>(&window, "txt_col"), QString::fromUtf8(p.col));
+        type_text(control<QLineEdit>(&window, "txt_price"), QString::fromUtf8(p.price));
+        type_text(control<QLineEdit>(&window, "txt_pdate"), QString::fromUtf8(p.date));
+        control<QPushButton>(&window, "btn_add")->click();
     }
-    choose(child<QComboBox>(&window, "com_month"), QStringLiteral("06 - Июнь"));
-    choose(child<QComboBox>(&window, "com_year"), QStringLiteral(" 2005 г."));
-    child<QPushButton>(&window, "btn_calc")->click();
+    choose(control<QComboBox>(&window, "com_month"), QStringLiteral("06 - Июнь"));
+    choose(control<QComboBox>(&window, "com_year"), QStringLiteral(" 2005 г."));
+    control<QPushButton>(&window, "btn_calc")->click();
     settle(300);
     ok = save_shot(&window, folder, QStringLiteral("unsold-main")) && ok;
 
@@ -81,11 +61,11 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Справка.txt"));
     dialogs.paths.push_back(path);
-    child<QPushButton>(&window, "btn_save")->click();
+    control<QPushButton>(&window, "btn_save")->click();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "screenshots: no statement was written\n");
-        return 1;
+        return false;
     }
     QPlainTextEdit text;
     text.setWindowTitle(QStringLiteral("Справка.txt"));
@@ -97,5 +77,11 @@ int main(int argc, char** argv) {
     text.move(0, 0);
     show_and_settle(&text);
     ok = save_shot(&text, folder, QStringLiteral("unsold-statement")) && ok;
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return run_screenshot_tool(argc, argv, take_shots);
 }

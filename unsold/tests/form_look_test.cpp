@@ -14,11 +14,27 @@
 
 namespace {
 
-TEST(FormLook, CaptionsFit) {
+class FormLook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    QPushButton* button(const char* name) {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    // The control's rectangle in the window.
+    QRect place(const QWidget* control) {
+        return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+    }
+
     FakeDialogs dialogs;
-    MW w(dialogs, [] { return QDate(2024, 12, 21); });
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    MW w{dialogs, [] { return QDate(2024, 12, 21); }};
+};
+
+TEST_F(FormLook, CaptionsFit) {
     EXPECT_CAPTIONS_FIT(&w);
 
     // With a control date chosen its label takes two lines, and a forming pass shows a total.
@@ -28,59 +44,40 @@ TEST(FormLook, CaptionsFit) {
     ASSERT_NE(year, nullptr);
     emit month->activated(8);
     emit year->activated(20);
-    w.findChild<QPushButton*>(QStringLiteral("btn_calc"))->click();
+    button("btn_calc")->click();
     EXPECT_CAPTIONS_FIT(&w);
 }
 
-// The colour the screen shows at `at` (window coordinates) of a window drawn as it is shown.
-QColor pixel(const QImage& shot, QPoint at) {
-    return shot.pixelColor(at);
-}
-
-TEST(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {
-    FakeDialogs dialogs;
-    MW w(dialogs, [] { return QDate(2024, 12, 21); });
+TEST_F(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {
     EXPECT_EQ(w.centralWidget()->size(), QSize(twips(8220), twips(9375)));
 }
 
-TEST(FormLook, ButtonFacesHaveTheFormsColours) {
-    FakeDialogs dialogs;
-    MW w(dialogs, [] { return QDate(2024, 12, 21); });
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(FormLook, ButtonFacesHaveTheFormsColours) {
     const QImage shot = w.grab().toImage();
     const struct {
         const char* button;
         QColor face;
     } cases[] = {{"btn_add", QColor(192, 255, 192)}, {"btn_clr", QColor(255, 192, 192)}};
     for (const auto& c : cases) {
-        auto* button = w.findChild<QPushButton*>(QString::fromLatin1(c.button));
-        ASSERT_NE(button, nullptr);
-        const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
+        const QRect r = place(button(c.button));
         // Inside the bevel, clear of the centred picture: near each corner and at each side.
         for (const QPoint at :
              {r.topLeft() + QPoint(4, 4), r.topRight() + QPoint(-4, 4),
               r.bottomLeft() + QPoint(4, -4), r.bottomRight() + QPoint(-4, -4),
               QPoint(r.left() + 4, r.center().y()), QPoint(r.right() - 4, r.center().y())}) {
-            EXPECT_EQ(pixel(shot, at).name().toStdString(), c.face.name().toStdString())
+            EXPECT_EQ(shot.pixelColor(at).name().toStdString(), c.face.name().toStdString())
                 << c.button << " at " << at.x() << "," << at.y();
         }
     }
 }
 
-TEST(FormLook, TheAddButtonLooksLikeTheDefaultButton) {
-    FakeDialogs dialogs;
-    MW w(dialogs, [] { return QDate(2024, 12, 21); });
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(FormLook, TheAddButtonLooksLikeTheDefaultButton) {
     const QImage shot = w.grab().toImage();
     for (const char* name : {"btn_add", "btn_clr"}) {
-        auto* button = w.findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr);
         const bool is_default = std::string(name) == "btn_add";
-        EXPECT_EQ(button->isDefault(), is_default) << name;
+        EXPECT_EQ(button(name)->isDefault(), is_default) << name;
         // The default button's black outline runs round its whole edge.
-        const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
+        const QRect r = place(button(name));
         for (const QPoint at : {r.topLeft(), QPoint(r.center().x(), r.top()), r.topRight(),
                                 QPoint(r.left(), r.center().y())}) {
             EXPECT_EQ(shot.pixelColor(at) == QColor(Qt::black), is_default)

@@ -1,5 +1,8 @@
 #include "screenshot.h"
 
+#include "ui/application.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -38,4 +41,14 @@ bool save_shot(const QWidget* window, const QString& folder, const QString& name
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+int run_screenshot_tool(int argc, char** argv, const std::function<bool(const QString&)>& shots) {
+    QApplication app(argc, argv);
+    setup_application(app);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    return shots(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 // For the programs' screenshot tools, which run on a real display (Xvfb in ./dev screenshots).
 
@@ -16,3 +19,17 @@ void settle(int ms);
 // included) as a PNG file in `folder`, named `name`.png. False, with a message on stderr, when
 // it cannot be written.
 bool save_shot(const QWidget* window, const QString& folder, const QString& name);
+
+// A program's screenshot tool: `tool FOLDER`. Creates the application with the programs'
+// start-up setup, runs `shots` with the folder and returns 0 when every picture was saved.
+int run_screenshot_tool(int argc, char** argv, const std::function<bool(const QString&)>& shots);
+
+// The control of this name in a window; the tool ends when the form has none.
+template <class T> T* control(QWidget* window, const char* name) {
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    if (c == nullptr) {
+        std::fprintf(stderr, "screenshots: no control %s\n", name);
+        std::exit(1);
+    }
+    return c;
+}
