@@ -63,9 +63,12 @@ bool take_shots(const QString& folder) {
 
     control<QPushButton>(&window, "btn_Calc")->click();
     Result* result = window.open_result();
-    show_and_settle(result, 1500); // the animation's grey has darkened a little
+    // A fixed step of the animation, so that the picture is the same on every run.
     result->text_timer()->stop();
-    settle(100);
+    for (int step = 0; step < 40; ++step) {
+        result->on_text_timer_timer();
+    }
+    show_and_settle(result);
     ok = save_shot(result, folder, QStringLiteral("procedures-result")) && ok;
     result->close();
 
