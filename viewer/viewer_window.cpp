@@ -1,0 +1,288 @@
+#include "viewer_window.h"
+
+#include "ui/dialogs.h"
+#include "ui_viewer_window.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal normal_points = 10;
+constexpr qreal smallest_points = 6;
+constexpr qreal largest_points = 40;
+// 80 columns of the print font fit an A4 page between Qt's 2 cm margins.
+constexpr qreal print_points = 9;
+
+QFont fixed_font(qreal points) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString mebibytes(qint64 bytes) {
+    return QLocale::system().toString(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1);
+}
+
+QString error_title() {
+    return QStringLiteral("Ошибка");
+}
+
+} // namespace
+
+Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs(dialogs), path(path),
+      handler(handler) {
+    ui->setupUi(this);
+    // Shown beside the program that started it, the viewer leaves the input focus there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    ui->m_close->setShortcuts(
+        {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
+    ui->m_zoom_in->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    ui->m_zoom_out->setShortcuts({QKeySequence(QStringLiteral("Ctrl+-"))});
+    connect(ui->m_print, &QAction::triggered, this, &Viewer::on_m_print_triggered);
+    connect(ui->m_pdf, &QAction::triggered, this, &Viewer::on_m_pdf_triggered);
+    connect(ui->m_open_with, &QAction::triggered, this, &Viewer::on_m_open_with_triggered);
+    connect(ui->m_close, &QAction::triggered, this, &QWidget::close);
+    connect(ui->m_zoom_in, &QAction::triggered, this, [this] { zoom_by(1); });
+    connect(ui->m_zoom_out, &QAction::triggered, this, [this] { zoom_by(-1); });
+    connect(ui->m_zoom_reset, &QAction::triggered, this,
+            [this] { zoom_by(static_cast<int>(normal_points - zoom_point_size())); });
+    connect(ui->m_about, &QAction::triggered, this, &Viewer::on_m_about_triggered);
+    ui->txt_view->viewport()->installEventFilter(this);
+    ui->txt_view->setFont(fixed_font(normal_points));
+
+    lbl_note = new QLabel(this);
+    lbl_note->setObjectName(QStringLiteral("lbl_note"));
+    lbl_encoding = new QLabel(this);
+    lbl_encoding->setObjectName(QStringLiteral("lbl_encoding"));
+    ui->stb_note->addWidget(lbl_note, 1);
+    ui->stb_note->addPermanentWidget(lbl_encoding);
+
+    const QString name = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Просмотр справки")
+                                  : name + QStringLiteral(" — Просмотр справки"));
+    load();
+
+    // Room for a statement's 80 columns, inside the screen.
+    const QFontMetrics metrics(ui->txt_view->font());
+    QSize size(metrics.horizontalAdvance(QChar('0')) * 84 + 40, metrics.lineSpacing() * 34 + 80);
+    if (const QScreen* s = screen()) {
+        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+}
+
+Viewer::~Viewer() {
+    // A handler still running goes on by itself; give it a moment to hand the file over.
+    for (QProcess* process : findChildren<QProcess*>()) {
+        process->disconnect(this);
+        process->waitForFinished(3000);
+    }
+}
+
+QString Viewer::shown_text() const {
+    return ui->txt_view->toPlainText();
+}
+
+QString Viewer::note() const {
+    return lbl_note->text();
+}
+
+qreal Viewer::zoom_point_size() const {
+    return ui->txt_view->font().pointSizeF();
+}
+
+void Viewer::load() {
+    file = read_for_view(path);
+    const bool readable = !file.error.has_value();
+    ui->m_print->setEnabled(readable);
+    ui->m_pdf->setEnabled(readable);
+    if (!readable) {
+        lbl_note->setText(QStringLiteral("Файл не прочитан: ") + file.error->reason);
+        QTimer::singleShot(0, this, &Viewer::report_open_error);
+        return;
+    }
+    view = decode_for_view(file.bytes, file.cut);
+    file.bytes.clear(); // the text holds it now
+    ui->txt_view->setPlainText(view.text);
+    lbl_encoding->setText(view.encoding == ViewText::Encoding::Utf8
+                              ? QStringLiteral("UTF-8")
+                              : QStringLiteral("Windows-1251"));
+
+    QStringList notes;
+    if (file.cut) {
+        notes << QStringLiteral("Файл слишком велик (%1 МиБ): показаны только первые %2 МиБ.")
+                     .arg(mebibytes(file.size), mebibytes(view_limit));
+    }
+    if (view.unprintable > 0) {
+        notes << QStringLiteral("В файле есть байты, которые не являются текстом (%1): "
+                                "они показаны знаком «\uFFFD».")
+                     .arg(view.unprintable);
+    }
+    if (view.broken_lines > 0) {
+        notes << QStringLiteral("Строки длиннее %1 знаков показаны по частям.").arg(view_max_line);
+    }
+    if (file.size == 0) {
+        notes << QStringLiteral("Файл пуст.");
+    }
+    lbl_note->setText(notes.join(QStringLiteral(" ")));
+}
+
+void Viewer::report_open_error() {
+    dialogs.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+void Viewer::zoom_by(int steps) {
+    const qreal points = std::clamp(zoom_point_size() + steps, smallest_points, largest_points);
+    ui->txt_view->setFont(fixed_font(points));
+}
+
+bool Viewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->txt_view->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            wheel_rest += wheel->angleDelta().y();
+            const int steps = wheel_rest / QWheelEvent::DefaultDeltasPerStep;
+            wheel_rest -= steps * QWheelEvent::DefaultDeltasPerStep;
+            zoom_by(steps);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Viewer::print_to(QPagedPaintDevice& device) const {
+    QTextDocument document;
+    document.setDefaultFont(fixed_font(print_points));
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setPlainText(view.text);
+    document.print(&device);
+}
+
+std::optional<FileError> Viewer::save_pdf(const QString& pdf_path) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setTitle(QFileInfo(path).fileName());
+        writer.setCreator(QStringLiteral("Просмотр справки"));
+        print_to(writer);
+    }
+    return save_file(pdf_path, buffer.data());
+}
+
+void Viewer::on_m_print_triggered() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QFileInfo(path).fileName());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    print_to(printer);
+    if (printer.printerState() == QPrinter::Error) {
+        dialogs.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
+                        error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    }
+}
+
+void Viewer::on_m_pdf_triggered() {
+    const QFileInfo info(path);
+    const FileRequest request{QStringLiteral("Сохранить как PDF"),
+                              info.completeBaseName() + QStringLiteral(".pdf"),
+                              QStringLiteral("*.pdf"), info.absolutePath()};
+    const std::optional<QString> chosen = dialogs.save_file(this, request);
+    if (!chosen) {
+        return;
+    }
+    // A name without an extension gets ".pdf"; the dialog did not ask about that file.
+    QString target = *chosen;
+    if (QFileInfo(target).suffix().isEmpty()) {
+        target += QStringLiteral(".pdf");
+        if (QFileInfo::exists(target) &&
+            dialogs.message(this,
+                            QStringLiteral("Файл %1 уже существует. Заменить его?")
+                                .arg(QFileInfo(target).fileName()),
+                            QStringLiteral("Сохранить как PDF"), MsgIcon::Exclamation,
+                            MsgButtons::YesNo) != MsgAnswer::Yes) {
+            return;
+        }
+    }
+    if (const std::optional<FileError> error = save_pdf(target)) {
+        dialogs.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    }
+}
+
+void Viewer::on_m_open_with_triggered() {
+    auto* process = new QProcess(this);
+    process->setProgram(handler);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            report_handler_failure(QStringLiteral("Программа %1 не запустилась: %2")
+                                       .arg(handler, process->errorString()));
+            process->deleteLater();
+        }
+    });
+    connect(process, &QProcess::finished, this,
+            [this, process](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || code != 0) {
+                    // The handler's own last words say best what is missing.
+                    const QStringList said = QString::fromLocal8Bit(process->readAllStandardError())
+                                                 .split(QChar('\n'), Qt::SkipEmptyParts);
+                    QString reason =
+                        status == QProcess::NormalExit
+                            ? QStringLiteral("Программа %1 завершилась с кодом %2.")
+                                  .arg(handler)
+                                  .arg(code)
+                            : QStringLiteral("Программа %1 завершилась аварийно.").arg(handler);
+                    if (!said.isEmpty()) {
+                        reason += QStringLiteral("\r\n") + said.constLast().trimmed().left(300);
+                    }
+                    report_handler_failure(reason);
+                }
+                process->deleteLater();
+            });
+    process->start();
+}
+
+void Viewer::report_handler_failure(const QString& reason) {
+    dialogs.message(this,
+                    QStringLiteral("Не удалось открыть файл в другой программе\r\n") + path +
+                        QStringLiteral("\r\n") + reason,
+                    error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+void Viewer::on_m_about_triggered() {
+    dialogs.message(this,
+                    QStringList{QStringLiteral("Просмотр справки"),
+                                QStringLiteral("Программа просмотра текстовых файлов в кодировке "
+                                               "Windows-1251"),
+                                QStringLiteral("из прикладного пакета 'Квадрига'.")}
+                        .join(QChar('\r')),
+                    QStringLiteral("О программе"), MsgIcon::Information, MsgButtons::Ok);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "view_file.h"
+#include "view_text.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class Dialogs;
+class QLabel;
+class QPagedPaintDevice;
+class QProcess;
+
+namespace Ui {
+class Viewer;
+}
+
+// The statement viewer's window: one text file shown read-only in a fixed-pitch font, with
+// print, PDF export, the desktop's own handler and zoom. It opens without taking the input
+// focus, so the program that started it keeps the user's typing.
+class Viewer : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `handler` is the program that hands the file to the desktop's own application.
+    Viewer(Dialogs& dialogs, const QString& path,
+           const QString& handler = QStringLiteral("xdg-open"), QWidget* parent = nullptr);
+    ~Viewer() override;
+
+    QString shown_text() const;
+    QString note() const; // what the status bar says about the file
+    qreal zoom_point_size() const;
+
+    // The text on the device's pages in the print font; paper and PDF get the same pages.
+    void print_to(QPagedPaintDevice& device) const;
+    // Writes the PDF; the error message text when it could not be written.
+    std::optional<FileError> save_pdf(const QString& pdf_path) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void report_open_error();
+    void zoom_by(int steps);
+    void report_handler_failure(const QString& reason);
+
+    void on_m_print_triggered();
+    void on_m_pdf_triggered();
+    void on_m_open_with_triggered();
+    void on_m_about_triggered();
+
+    std::unique_ptr<Ui::Viewer> ui;
+    Dialogs& dialogs;
+    QString path;
+    QString handler;
+    ViewFile file;
+    ViewText view;
+    QLabel* lbl_note = nullptr;
+    QLabel* lbl_encoding = nullptr;
+    int wheel_rest = 0; // wheel turns below one step, kept for the next event
+};
