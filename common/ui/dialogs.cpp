@@ -1,14 +1,13 @@
 #include "dialogs.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -101,8 +100,25 @@ std::optional<QString> RealDialogs::save_file(QWidget* parent, const FileRequest
     return run_file_dialog(parent, request, QFileDialog::AcceptSave);
 }
 
+QString find_viewer(const QString& folder) {
+    const QString name = QStringLiteral("kvadriga-viewer");
+    const QDir dir(folder);
+    for (const QString& candidate :
+         {dir.filePath(name), dir.filePath(QStringLiteral("../viewer/") + name)}) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable()) {
+            return info.absoluteFilePath();
+        }
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+bool start_viewer(const QString& program, const QString& path) {
+    return !program.isEmpty() && QProcess::startDetached(program, {path});
+}
+
 bool RealDialogs::open_in_viewer(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return start_viewer(find_viewer(QCoreApplication::applicationDirPath()), path);
 }
 
 std::optional<QString> ask_save_path(Dialogs& dialogs, QWidget* parent, const FileRequest& request,

@@ -37,11 +37,19 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> open_file(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<QString> save_file(QWidget* parent, const FileRequest& request) = 0;
-    // Starts the desktop's viewer for the file without waiting; false when it could not start.
+    // Starts the statement viewer on the file without waiting; false when it could not start.
     virtual bool open_in_viewer(const QString& path) = 0;
 };
 
-// The real message boxes, Qt's file dialogs and the desktop's viewer.
+// The statement viewer's executable, kvadriga-viewer: in `folder` (the folder of the program
+// that starts it, as installed), in the viewer's own folder beside it (a build tree), else on
+// PATH. Empty when there is none.
+QString find_viewer(const QString& folder);
+// Starts `program` on the file as a separate process that outlives the caller, with the whole
+// path as one argument, and does not wait for it. False when it could not be started.
+bool start_viewer(const QString& program, const QString& path);
+
+// The real message boxes, Qt's file dialogs and the statement viewer found beside the program.
 class RealDialogs : public Dialogs {
 public:
     MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
