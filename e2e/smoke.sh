@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# smoke.sh PROGRAM CAPTION SCREENSHOT WM_CLOSE
-# Starts the real program under a private Xvfb, waits for its main window with exactly this
+# smoke.sh PROGRAM CAPTION SCREENSHOT WM_CLOSE [ARGUMENT...]
+# Starts the real program (with the arguments, if any) under a private Xvfb, waits for its main window with exactly this
 # caption, keeps a screenshot, closes the window as a window manager would and expects the
 # program to end by itself with exit code 0.
 set -euo pipefail
 exe=$1 caption=$2 shot=$3 closer=$4
+shift 4
 
 tmp=$(mktemp -d)
 xvfb=
@@ -26,7 +27,7 @@ done
 export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
 unset QT_QPA_PLATFORM
 
-"$exe" >"$tmp/app.log" 2>&1 &
+"$exe" "$@" >"$tmp/app.log" 2>&1 &
 app=$!
 
 pattern=$(printf '%s' "$caption" | sed 's/[][\.*^$()+?{}|]/\\&/g')

@@ -33,7 +33,13 @@ expect() {
   [ "$got" = "$2" ] || fail "$1 is '$got', expected '$2'"
 }
 expect Type Application
-expect Exec "$program"
+# The statement viewer opens the file it is given and stays out of the menu: unsold starts it.
+if [ "$program" = kvadriga-viewer ]; then
+  expect Exec "$program %f"
+  expect NoDisplay true
+else
+  expect Exec "$program"
+fi
 expect TryExec "$program"
 expect Icon "$app_id"
 expect Terminal false

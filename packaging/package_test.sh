@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# package_test.sh CPACK_CONFIG APP_ID_PREFIX PROGRAM...
+# package_test.sh CPACK_CONFIG PROGRAM=APP_ID...
 # Builds the Debian package into a temporary folder, unpacks it with dpkg-deb -x and checks
 # what users get: the control fields, every program, its desktop entry and its icons, and that
 # every program starts offscreen from the unpacked tree and is still running a second later.
 set -euo pipefail
-config=$1 prefix=$2
-shift 2
-programs=("$@")
+config=$1
+shift
+programs=() app_ids=()
+for entry in "$@"; do
+  programs+=("${entry%%=*}")
+  app_ids+=("${entry#*=}")
+done
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 tmp=$(mktemp -d)
@@ -52,8 +56,8 @@ png_size() { # width x height from the PNG header
   od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*2^24+$2*2^16+$3*2^8+$4, $5*2^24+$6*2^16+$7*2^8+$8 }'
 }
 
-for program in "${programs[@]}"; do
-  app_id="$prefix.$program"
+for i in "${!programs[@]}"; do
+  program=${programs[$i]} app_id=${app_ids[$i]}
   exe="$root/usr/bin/$program"
   desktop="$root/usr/share/applications/$app_id.desktop"
   svg="$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -80,7 +84,13 @@ for program in "${programs[@]}"; do
   fi
 
   # It starts from the unpacked tree and is still running a second later.
-  QT_QPA_PLATFORM=offscreen "$exe" >"$tmp/$program.log" 2>&1 &
+  # The viewer is started on a file, as unsold starts it.
+  args=()
+  if [ "$program" = kvadriga-viewer ]; then
+    printf '\xd1\xef\xf0\xe0\xe2\xea\xe0\r\n' >"$tmp/statement.txt"
+    args=("$tmp/statement.txt")
+  fi
+  QT_QPA_PLATFORM=offscreen "$exe" "${args[@]}" >"$tmp/$program.log" 2>&1 &
   app=$!
   sleep 1
   if kill -0 "$app" 2>/dev/null; then

@@ -86,6 +86,7 @@ TEST_F(ViewerWindow, ShowsAWindows1251StatementInAFixedPitchFontWithItsNameInThe
               QStringLiteral("Windows-1251"));
     EXPECT_TRUE(v->note().isEmpty());
     EXPECT_TRUE(dialogs.calls.isEmpty());
+    EXPECT_FALSE(v->windowIcon().isNull());
     // 80 columns fit the window.
     EXPECT_GE(box->viewport()->width(),
               QFontMetrics(box->font()).horizontalAdvance(QString(80, 'x')));
