@@ -10,7 +10,11 @@
 #include <cstdio>
 #include <ctime>
 
-#ifndef KV_BENCH_BASELINE
+#if defined(KV_BENCH_VIEWER_FILE)
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "viewer_window.h"
+#elif !defined(KV_BENCH_BASELINE)
 #include "main_window.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -53,10 +57,15 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-#ifdef KV_BENCH_BASELINE
+#if defined(KV_BENCH_BASELINE)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Baseline"));
     window.resize(640, 480);
+#elif defined(KV_BENCH_VIEWER_FILE)
+    // The viewer as unsold starts it: on a statement.
+    setup_application(app);
+    RealDialogs dialogs;
+    Viewer window(dialogs, QString::fromUtf8(KV_BENCH_VIEWER_FILE));
 #else
     setup_application(app);
     RealDialogs dialogs;

@@ -80,9 +80,12 @@ Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QW
                                   : name + QStringLiteral(" — Просмотр справки"));
     load();
 
-    // Room for a statement's 80 columns, inside the screen.
+    // Room for a statement's 80 columns and its lines (a short file gets a shorter window),
+    // inside the screen.
     const QFontMetrics metrics(ui->txt_view->font());
-    QSize size(metrics.horizontalAdvance(QChar('0')) * 84 + 40, metrics.lineSpacing() * 34 + 80);
+    const auto lines = std::clamp<qsizetype>(view.text.count(QChar('\n')) + 2, 16, 34);
+    QSize size(metrics.horizontalAdvance(QChar('0')) * 84 + 40,
+               metrics.lineSpacing() * static_cast<int>(lines) + 80);
     if (const QScreen* s = screen()) {
         size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
     }

@@ -1,0 +1,1 @@
+kv_add_fuzzer(fuzz_viewer_text viewer_text_fuzz.cpp viewer_text)
