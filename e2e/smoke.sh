@@ -17,15 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "smoke: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb "$tmp"
 
 "$exe" "$@" >"$tmp/app.log" 2>&1 &
 app=$!

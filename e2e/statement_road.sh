@@ -25,15 +25,8 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb "$tmp"
 
 find_window() { # NAME-REGEX: the first visible window with that name, waiting up to 30 s
   timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
