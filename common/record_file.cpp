@@ -29,17 +29,12 @@ QString not_regular_file_reason() {
     return QStringLiteral("не является обычным файлом");
 }
 
-namespace {
-
-// Why a file of this kind is not read, or nothing for a regular file.
-std::optional<QString> refusal(mode_t mode) {
+std::optional<QString> read_refusal(mode_t mode) {
     if (S_ISREG(mode)) {
         return std::nullopt;
     }
     return S_ISDIR(mode) ? qt_error_string(EISDIR) : not_regular_file_reason();
 }
-
-} // namespace
 
 RecordsRead read_records(const QString& path, int length, int count) {
     RecordsRead out;
@@ -52,7 +47,7 @@ RecordsRead read_records(const QString& path, int length, int count) {
     struct stat st {};
     // A FIFO would block the open, a device might act on it: look before opening.
     if (::stat(name.constData(), &st) == 0) {
-        if (const auto reason = refusal(st.st_mode)) {
+        if (const auto reason = read_refusal(st.st_mode)) {
             return fail(FileOp::Open, *reason);
         }
     } else if (errno == ELOOP) {
@@ -69,7 +64,7 @@ RecordsRead read_records(const QString& path, int length, int count) {
     }
     // The path may have changed between the look and the open: judge what was opened.
     const std::optional<QString> reason =
-        ::fstat(fd, &st) == 0 ? refusal(st.st_mode) : qt_error_string(errno);
+        ::fstat(fd, &st) == 0 ? read_refusal(st.st_mode) : qt_error_string(errno);
     if (reason) {
         ::close(fd);
         return fail(FileOp::Open, *reason);

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <sys/types.h>
+
 // What went wrong with a file, for the message the program shows: the command's failure, the
 // path and the system's reason.
 enum class FileOp { Open, Read, Write };
@@ -20,6 +22,8 @@ struct FileError {
 
 // The reason given for a path that names something other than a regular file or a folder.
 QString not_regular_file_reason();
+// Why a path of this kind (st_mode) is not opened for reading, or nothing for a regular file.
+std::optional<QString> read_refusal(mode_t mode);
 
 // The start of a fixed-record file, read at one opening.
 struct RecordsRead {

@@ -216,24 +216,15 @@ void Viewer::on_m_pdf_triggered() {
     const FileRequest request{QStringLiteral("Сохранить как PDF"),
                               info.completeBaseName() + QStringLiteral(".pdf"),
                               QStringLiteral("*.pdf"), info.absolutePath()};
-    const std::optional<QString> chosen = dialogs.save_file(this, request);
-    if (!chosen) {
+    // A name without an extension gets ".pdf"; the question about that file comes from the seam.
+    const std::optional<QString> target =
+        ask_save_path(dialogs, this, request, [](const QString& chosen) {
+            return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
+        });
+    if (!target) {
         return;
     }
-    // A name without an extension gets ".pdf"; the dialog did not ask about that file.
-    QString target = *chosen;
-    if (QFileInfo(target).suffix().isEmpty()) {
-        target += QStringLiteral(".pdf");
-        if (QFileInfo::exists(target) &&
-            dialogs.message(this,
-                            QStringLiteral("Файл %1 уже существует. Заменить его?")
-                                .arg(QFileInfo(target).fileName()),
-                            QStringLiteral("Сохранить как PDF"), MsgIcon::Exclamation,
-                            MsgButtons::YesNo) != MsgAnswer::Yes) {
-            return;
-        }
-    }
-    if (const std::optional<FileError> error = save_pdf(target)) {
+    if (const std::optional<FileError> error = save_pdf(*target)) {
         dialogs.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }

@@ -118,7 +118,8 @@ TEST(StatementInViewer, APdfNameWithoutExtensionGetsOneAndAFailedWriteIsReported
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Файл отчёт.pdf уже существует. Заменить его?"));
-    EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Сохранить как PDF"));
+    EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(read_file(dir.filePath(QStringLiteral("отчёт.pdf"))), before);
 
     const QString bad = dir.filePath(QStringLiteral("нет папки/a.pdf"));

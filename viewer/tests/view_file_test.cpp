@@ -46,14 +46,16 @@ TEST(ReadForView, PathsThatAreNoRegularFileAreRefusedWithoutBlocking) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("канал"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = dir.filePath(QStringLiteral("петля"));
+    ASSERT_TRUE(QFile::link(loop, loop));
     const struct {
         QString path;
         QString reason;
     } cases[] = {
-        {dir.path(), QStringLiteral("Это папка, а не файл.")},
-        {fifo, QStringLiteral("Это не обычный файл (канал, устройство или сокет).")},
-        {QStringLiteral("/dev/zero"),
-         QStringLiteral("Это не обычный файл (канал, устройство или сокет).")},
+        {dir.path(), qt_error_string(EISDIR)},
+        {fifo, not_regular_file_reason()},
+        {QStringLiteral("/dev/zero"), not_regular_file_reason()},
+        {loop, not_regular_file_reason()},
     };
     for (const auto& c : cases) {
         const ViewFile f = read_for_view(c.path);
