@@ -8,15 +8,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setup_application(app);
     RealDialogs dialogs;
-    const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() != 1) {
-        dialogs.message(nullptr,
-                        QStringLiteral("Программа просмотра показывает один файл: укажите его "
-                                       "имя.\r\nkvadriga-viewer ФАЙЛ"),
-                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+    const std::optional<QString> file = file_argument(QApplication::arguments(), dialogs);
+    if (!file) {
         return 2;
     }
-    Viewer viewer(dialogs, args.constFirst());
+    Viewer viewer(dialogs, *file);
     viewer.show();
     return QApplication::exec();
 }

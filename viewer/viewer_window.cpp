@@ -45,6 +45,17 @@ QString error_title() {
 
 } // namespace
 
+std::optional<QString> file_argument(const QStringList& arguments, Dialogs& dialogs) {
+    if (arguments.size() == 2) {
+        return arguments[1];
+    }
+    dialogs.message(nullptr,
+                    QStringLiteral("Программа просмотра показывает один файл: укажите его "
+                                   "имя.\r\nkvadriga-viewer ФАЙЛ"),
+                    error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    return std::nullopt;
+}
+
 Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs(dialogs), path(path),
       handler(handler) {

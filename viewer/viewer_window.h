@@ -17,6 +17,10 @@ namespace Ui {
 class Viewer;
 }
 
+// The one file named after the program's name on the command line, or nothing after the
+// message that says one file must be named.
+std::optional<QString> file_argument(const QStringList& arguments, Dialogs& dialogs);
+
 // The statement viewer's window: one text file shown read-only in a fixed-pitch font, with
 // print, PDF export, the desktop's own handler and zoom. It opens without taking the input
 // focus, so the program that started it keeps the user's typing.

@@ -298,6 +298,25 @@ TEST_F(ViewerWindow, CtrlPShowsQtsPrintDialog) {
     EXPECT_TRUE(dialogs.calls.isEmpty());
 }
 
+TEST_F(ViewerWindow, TheCommandLineNamesExactlyOneFile) {
+    EXPECT_EQ(
+        file_argument({QStringLiteral("kvadriga-viewer"), QStringLiteral("/tmp/a b.txt")}, dialogs),
+        QStringLiteral("/tmp/a b.txt"));
+    EXPECT_TRUE(dialogs.calls.isEmpty());
+    for (const QStringList& args : {QStringList{QStringLiteral("kvadriga-viewer")},
+                                    QStringList{QStringLiteral("kvadriga-viewer"),
+                                                QStringLiteral("a"), QStringLiteral("b")}}) {
+        dialogs.calls.clear();
+        EXPECT_FALSE(file_argument(args, dialogs).has_value());
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  QStringLiteral("Программа просмотра показывает один файл: укажите его имя.\r\n"
+                                 "kvadriga-viewer ФАЙЛ"));
+        EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Ошибка"));
+        EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
+    }
+}
+
 TEST_F(ViewerWindow, AboutIsAPlainRussianMessage) {
     auto v = open(file(QStringLiteral("a.txt"), "a"));
     action(*v, "m_about")->trigger();
