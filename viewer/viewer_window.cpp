@@ -5,12 +5,14 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -183,6 +185,9 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Viewer::print_to(QPagedPaintDevice& device) const {
+    // A file near the 16 MiB limit makes thousands of pages: show that the viewer is busy.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     QTextDocument document;
     document.setDefaultFont(fixed_font(print_points));
     QTextOption option = document.defaultTextOption();
