@@ -1,17 +1,15 @@
 // Renders the README's pictures of unsold on the present display: the main window with a
-// formed statement, and the statement file it writes as the text it holds.
+// formed statement, and the statement file it writes in the statement viewer.
 //   unsold_screenshots FOLDER
-#include "code_page.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "type_text.h"
+#include "viewer_window.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -57,26 +55,19 @@ bool take_shots(const QString& folder) {
     settle(300);
     ok = save_shot(&window, folder, QStringLiteral("unsold-main")) && ok;
 
-    // The statement as the window writes it, shown as the text it holds.
+    // The statement as the window writes it, in the statement viewer that unsold starts.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Справка.txt"));
     dialogs.paths.push_back(path);
     control<QPushButton>(&window, "btn_save")->click();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFile::exists(path)) {
         std::fprintf(stderr, "screenshots: no statement was written\n");
         return false;
     }
-    QPlainTextEdit text;
-    text.setWindowTitle(QStringLiteral("Справка.txt"));
-    text.setReadOnly(true);
-    text.setFrameShape(QFrame::NoFrame);
-    text.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text.setPlainText(from_cp1251(file.readAll()));
-    text.resize(600, 350);
-    text.move(0, 0);
-    show_and_settle(&text);
-    ok = save_shot(&text, folder, QStringLiteral("unsold-statement")) && ok;
+    Viewer viewer(dialogs, path);
+    viewer.move(0, 0);
+    show_and_settle(&viewer);
+    ok = save_shot(&viewer, folder, QStringLiteral("viewer-statement")) && ok;
     return ok;
 }
 
