@@ -29,8 +29,9 @@ constexpr qreal largest_points = 40;
 // 80 columns of the print font fit an A4 page between Qt's 2 cm margins.
 constexpr qreal print_points = 9;
 
+// Liberation Mono: fixed pitch with Cyrillic, from the fonts the package depends on.
 QFont fixed_font(qreal points) {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    QFont font(QStringLiteral("Liberation Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSizeF(points);
