@@ -4,6 +4,7 @@
 #include "measurement_file.h"
 #include "mm.h"
 #include "numbers.h"
+#include "summary_window.h"
 #include "twips.h"
 #include "ui/about.h"
 #include "ui/form_setup.h"
@@ -59,6 +60,7 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     connect(ui->m_close, &QAction::triggered, this, [this] { on_m_close_clicked(); });
     connect(ui->m_exit, &QAction::triggered, this, [this] { on_m_exit_clicked(); });
     connect(ui->ab001, &QAction::triggered, this, [this] { on_ab001_clicked(); });
+    connect(ui->m_summary, &QAction::triggered, this, [this] { on_m_summary_clicked(); });
 
     // Ctrl+C and Ctrl+X are the menu's close and exit, also while an entry box has the focus,
     // where the box would otherwise take them as copy and cut.
@@ -157,6 +159,7 @@ void MW::on_btn_add_clicked() {
     set_box_text(ui->txt_yi, QString());
     set_count_label();
     rows_unsaved_ = true;
+    emit table_changed();
 }
 
 void MW::on_btn_clr_clicked() {
@@ -167,6 +170,7 @@ void MW::on_btn_clr_clicked() {
     next_row = 1;
     set_count_label();
     ui->txt_num->setFocus();
+    emit table_changed();
 }
 
 void MW::on_op_x_clicked() {
@@ -202,6 +206,27 @@ void MW::on_ab001_clicked() {
 }
 
 // ---- Moments ----
+
+Summary* MW::open_summary() const {
+    return summary_.data();
+}
+
+void MW::on_m_summary_clicked() {
+    if (summary_) {
+        summary_->show();
+        summary_->raise();
+        summary_->activateWindow();
+        return;
+    }
+    // Created on first use and destroyed when closed; while open it follows every change of
+    // the table.
+    summary_ = new Summary(dialogs_, locale_, this);
+    auto follow = [this] { summary_->show_rows(meas_table, next_row, list_texts(ui->lst_num)); };
+    connect(this, &MW::table_changed, summary_, follow);
+    follow();
+    summary_->show_working_of(use_x != 0);
+    summary_->show();
+}
 
 void MW::mean_count() {
     mean_num = ::mean_count(list_texts(ui->lst_num), next_row);
@@ -329,6 +354,7 @@ void MW::on_m_open_clicked() {
     set_count_label();
     set_caption_with_file();
     rows_unsaved_ = false;
+    emit table_changed();
 }
 
 void MW::on_m_close_clicked() {

@@ -5,12 +5,14 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QLineEdit;
 class QListWidget;
+class Summary;
 
 namespace Ui {
 class MW;
@@ -40,6 +42,13 @@ public:
     QString msg_text;    // the last result message
     QString file_name;   // the measurement file last chosen
 
+    // The moments summary while it is open, else null.
+    Summary* open_summary() const;
+
+signals:
+    // The rows of the table changed: a row was added, the table was cleared, opened or closed.
+    void table_changed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Exit and the close box: rows that would be lost are asked about first.
@@ -64,6 +73,7 @@ private:
     void on_m_close_clicked();
     void on_m_exit_clicked();
     void on_ab001_clicked();
+    void on_m_summary_clicked();
 
     // Applies the digit-only filter to a box and gives its number.
     qint16 filtered(QLineEdit* box, int limit, QChar first, QChar last);
@@ -85,4 +95,5 @@ private:
     QLocale locale_;
     FileRequest cd1;            // what the open and save dialogs start with
     bool rows_unsaved_ = false; // a row was added since the last save or open
+    QPointer<Summary> summary_;
 };

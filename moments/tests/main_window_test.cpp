@@ -189,9 +189,10 @@ TEST_F(Window, StartsWithTheFormsDesignState) {
             << item.name;
     }
     const auto menus = w->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("About"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Анализ")); // the summary's menu, added
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("About"));
 }
 
 TEST_F(Window, TypedTextPassesTheFilterOrEmptiesTheBox) {

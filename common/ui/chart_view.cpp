@@ -1,0 +1,152 @@
+#include "chart_view.h"
+
+#include "numbers.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent), scale_(chart_scale(0, 1)) {
+    setAutoFillBackground(false);
+}
+
+void ChartView::set_axis_titles(const QString& category_title, const QString& value_title) {
+    category_title_ = category_title;
+    value_title_ = value_title;
+    update();
+}
+
+void ChartView::set_categories(const QStringList& labels) {
+    categories_ = labels;
+    update();
+}
+
+void ChartView::set_value_range(double low, double high) {
+    scale_ = chart_scale(low, high);
+    update();
+}
+
+void ChartView::set_legend(const QList<LegendEntry>& entries) {
+    legend_ = entries;
+    update();
+}
+
+void ChartView::set_empty_text(const QString& text) {
+    empty_text_ = text;
+    update();
+}
+
+void ChartView::set_locale_for_numbers(const QLocale& locale) {
+    locale_ = locale;
+    update();
+}
+
+double ChartView::y_of(double value) const {
+    const double span = scale_.high - scale_.low;
+    return plot_.bottom() - (value - scale_.low) / span * plot_.height();
+}
+
+double ChartView::slot_width() const {
+    return categories_.isEmpty() ? plot_.width() : plot_.width() / categories_.size();
+}
+
+double ChartView::x_of(int category) const {
+    return plot_.left() + (category + 0.5) * slot_width();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QFontMetrics fm(font());
+    if (categories_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(rect(), Qt::AlignCenter, empty_text_);
+        return;
+    }
+    int label_width = 0;
+    for (const double tick : scale_.ticks) {
+        label_width = std::max(label_width, fm.horizontalAdvance(plain_double(tick, locale_)));
+    }
+    const int line = fm.height();
+    // Room on the left for the value title (turned) and the tick labels, at the bottom for the
+    // category labels and title, at the top for the legend.
+    plot_ = QRectF(line * 1.5 + label_width + 6, line * 2.0, 0, 0);
+    plot_.setRight(width() - line);
+    plot_.setBottom(height() - line * 3.0);
+    if (plot_.width() < 10 || plot_.height() < 10) {
+        return;
+    }
+    draw_frame(painter);
+    painter.save();
+    painter.setClipRect(plot_.adjusted(-1, -1, 1, 1));
+    draw_data(painter);
+    painter.restore();
+    draw_legend(painter);
+}
+
+void ChartView::draw_frame(QPainter& painter) {
+    const QColor text = palette().color(QPalette::Text);
+    QColor grid = palette().color(QPalette::Mid);
+    grid.setAlpha(110);
+    const QFontMetrics fm(font());
+    for (const double tick : scale_.ticks) {
+        const double y = y_of(tick);
+        painter.setPen(QPen(grid, 1, tick == 0 ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(QPointF(plot_.left(), y), QPointF(plot_.right(), y));
+        painter.setPen(text);
+        const QString label = plain_double(tick, locale_);
+        painter.drawText(QRectF(0, y - fm.height() / 2.0, plot_.left() - 4, fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    painter.setPen(text);
+    painter.drawRect(plot_);
+
+    // Category labels; with many categories only every so many are written.
+    int widest = 1;
+    for (const QString& c : categories_) {
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    }
+    const int every = std::max(1, static_cast<int>((widest + 6) / std::max(1.0, slot_width())) + 1);
+    for (int i = 0; i < categories_.size(); ++i) {
+        if (i % every != 0) {
+            continue;
+        }
+        const double x = x_of(i);
+        painter.drawLine(QPointF(x, plot_.bottom()), QPointF(x, plot_.bottom() + 3));
+        painter.drawText(QRectF(x - 40, plot_.bottom() + 3, 80, fm.height()), Qt::AlignHCenter,
+                         categories_[i]);
+    }
+    painter.drawText(
+        QRectF(plot_.left(), plot_.bottom() + fm.height() + 4, plot_.width(), fm.height()),
+        Qt::AlignHCenter, category_title_);
+    painter.save();
+    painter.translate(2, plot_.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), fm.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, value_title_);
+    painter.restore();
+}
+
+void ChartView::draw_legend(QPainter& painter) {
+    const QFontMetrics fm(font());
+    double x = plot_.left();
+    const double y = fm.height() * 0.5;
+    for (const LegendEntry& entry : legend_) {
+        const QRectF mark(x, y + fm.height() / 2.0 - 5, 18, 10);
+        if (entry.band) {
+            painter.fillRect(mark, entry.colour);
+        } else {
+            painter.setPen(QPen(entry.colour, 2));
+            painter.drawLine(QPointF(mark.left(), mark.center().y()),
+                             QPointF(mark.right(), mark.center().y()));
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        const double text_width = fm.horizontalAdvance(entry.text);
+        painter.drawText(QRectF(mark.right() + 4, y, text_width + 2, fm.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+        x = mark.right() + 4 + text_width + 14;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "meas_row.h"
+#include "moments_summary.h"
+#include "table_text.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class Dialogs;
+
+namespace Ui {
+class Summary;
+}
+
+// «Сводка моментов»: the raw and central moments of both columns as the messages give them,
+// the derived figures, the working of one column row by row and a chart of the values. It
+// shows whatever rows it was last given; the main window gives it the rows after every change.
+class Summary : public QWidget {
+    Q_OBJECT
+
+public:
+    // Figures are written with `locale`'s decimal separator, as the raw-moment message does;
+    // the CSV save dialog and its messages go through `dialogs`.
+    Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent = nullptr);
+    ~Summary() override;
+
+    // Shows the summary of rows 1 to next_row - 1; `num_texts` are the number column's texts.
+    void show_rows(const meas_table_t& table, qint16 next_row, const QStringList& num_texts);
+    // Picks the column of the working: true for X.
+    void show_working_of(bool use_x);
+
+    // The whole summary as «Копировать» and «Сохранить как CSV…» give it.
+    TextTable summary_table() const;
+
+private:
+    void show_moments();
+    void show_derived();
+    void show_working();
+    void show_chart();
+
+    void on_cmb_column_changed();
+    void on_btn_copy_clicked();
+    void on_btn_save_csv_clicked();
+
+    std::unique_ptr<Ui::Summary> ui;
+    Dialogs& dialogs_;
+    QLocale locale_;
+    meas_table_t table_{};
+    qint16 next_row_ = 1;
+    MomentsSummary summary_;
+    Working x_working_;
+    Working y_working_;
+};

@@ -1,0 +1,238 @@
+#include "fake_dialogs.h"
+#include "file_faults.h"
+#include "main_window.h"
+#include "measurement_file.h"
+#include "moments_chart.h"
+#include "summary_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Kind = FakeDialogs::Kind;
+
+class SummaryWindow : public ::testing::Test {
+protected:
+    void SetUp() override { start(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void start(const QLocale& locale) {
+        w = std::make_unique<MW>(dialogs, locale);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    template <typename T> T* in_main(const char* name) const {
+        T* widget = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    template <typename T> T* in_summary(const char* name) const {
+        EXPECT_NE(w->open_summary(), nullptr);
+        T* widget = w->open_summary()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Types a row into the entry boxes and presses the add button.
+    void add(const char* num, const char* x, const char* y = "") const {
+        for (const auto& [box, text] : {std::pair{"txt_num", num}, {"txt_xi", x}, {"txt_yi", y}}) {
+            in_main<QLineEdit>(box)->setFocus();
+            QTest::keyClicks(in_main<QLineEdit>(box), QString::fromLatin1(text));
+        }
+        QTest::mouseClick(in_main<QPushButton>("btn_add"), Qt::LeftButton);
+    }
+
+    void open_summary() const {
+        in_main<QLineEdit>("txt_num")->setFocus();
+        QTest::keyClick(in_main<QLineEdit>("txt_num"), Qt::Key_M, Qt::ControlModifier);
+        ASSERT_NE(w->open_summary(), nullptr);
+    }
+
+    QString cell(const char* table, int row, int column) const {
+        const QTableWidgetItem* item = in_summary<QTableWidget>(table)->item(row, column);
+        return item ? item->text() : QStringLiteral("(none)");
+    }
+    QString rows_label() const { return in_summary<QLabel>("lb_rows")->text(); }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<MW> w;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SummaryWindow, TheAnalysisMenuStandsBetweenFileAndAbout) {
+    QStringList titles;
+    for (QAction* a : in_main<QMenuBar>("menubar")->actions()) {
+        titles.append(a->text());
+    }
+    EXPECT_EQ(titles, QStringList({"File", "Анализ", "About"}));
+    const auto* item = in_main<QAction>("m_summary");
+    EXPECT_EQ(item->text(), QStringLiteral("Сводка моментов…"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_EQ(w->open_summary(), nullptr); // nothing is built before it is asked for
+}
+
+TEST_F(SummaryWindow, CtrlMOpensOneModelessWindowEvenFromAnEntryBox) {
+    add("4", "1", "3");
+    open_summary();
+    Summary* s = w->open_summary();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Сводка моментов"));
+    EXPECT_EQ(s->windowModality(), Qt::NonModal);
+    open_summary();
+    EXPECT_EQ(w->open_summary(), s);
+    // The main window still takes rows while the summary is open.
+    add("5", "2", "3");
+    EXPECT_EQ(w->next_row, 3);
+    in_summary<QPushButton>("btn_close")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->open_summary(), nullptr);
+    EXPECT_TRUE(dialogs.calls.isEmpty());
+}
+
+TEST_F(SummaryWindow, ShowsTheMessagesFiguresAndFollowsEveryChange) {
+    open_summary();
+    EXPECT_EQ(rows_label(), QStringLiteral("Строк: 0.    Среднее значение замеров: —"));
+    EXPECT_EQ(cell("tbl_moments", 0, 0), QStringLiteral("—"));
+    EXPECT_EQ(cell("tbl_derived", 5, 1), QStringLiteral("—"));
+    EXPECT_EQ(in_summary<MomentsChart>("chart")->category_count(), 0);
+
+    add("4", "1", "3");
+    add("5", "2", "3");
+    add("7", "4", "3");
+    EXPECT_EQ(rows_label(), QStringLiteral("Строк: 3.    Среднее значение замеров:  5"));
+    // Rows are orders 1 to 4; columns raw X, raw Y, central X, central Y.
+    EXPECT_EQ(cell("tbl_moments", 0, 0), QStringLiteral("2.33333"));
+    EXPECT_EQ(cell("tbl_moments", 2, 0), QStringLiteral("24.33333"));
+    EXPECT_EQ(cell("tbl_moments", 0, 2), QStringLiteral(" .33333"));
+    EXPECT_EQ(cell("tbl_moments", 1, 2), QStringLiteral(" 1.66667"));
+    EXPECT_EQ(cell("tbl_moments", 1, 3), QStringLiteral(" 0"));
+    EXPECT_EQ(cell("tbl_derived", 1, 0), QStringLiteral("1.55556"));
+    EXPECT_EQ(cell("tbl_derived", 4, 1), QStringLiteral("—")); // Y has no spread
+    EXPECT_EQ(in_summary<MomentsChart>("chart")->category_count(), 3);
+    // The working lines and the two lines of sums.
+    EXPECT_EQ(in_summary<QTableWidget>("tbl_working")->rowCount(), 5);
+    EXPECT_EQ(cell("tbl_working", 3, 3), QStringLiteral("273"));
+    EXPECT_EQ(cell("tbl_working", 4, 5), QStringLiteral("1.55556"));
+
+    // The same digits as the message of the same moment.
+    in_main<QLineEdit>("txt_value")->setText(QStringLiteral("2"));
+    QTest::mouseClick(in_main<QPushButton>("btn_calc_center"), Qt::LeftButton);
+    EXPECT_TRUE(w->msg_text.contains(QStringLiteral(": ") + cell("tbl_moments", 1, 2) + "\r\n"));
+
+    // Clear, open and close each update it.
+    QTest::mouseClick(in_main<QPushButton>("btn_clr"), Qt::LeftButton);
+    EXPECT_EQ(rows_label(), QStringLiteral("Строк: 0.    Среднее значение замеров: —"));
+    EXPECT_EQ(cell("tbl_moments", 0, 0), QStringLiteral("—"));
+    const QString path = dir.filePath("rows.dat");
+    ASSERT_TRUE(write_file(path, encode_row({3, 1, 5}) + encode_row({2, 2, 7})));
+    dialogs.paths.push_back(path);
+    in_main<QAction>("m_open")->trigger();
+    EXPECT_EQ(rows_label(), QStringLiteral("Строк: 2.    Среднее значение замеров:  2"));
+    EXPECT_EQ(cell("tbl_moments", 1, 3), QStringLiteral(" 1"));
+    in_main<QAction>("m_close")->trigger();
+    EXPECT_EQ(rows_label(), QStringLiteral("Строк: 0.    Среднее значение замеров: —"));
+}
+
+TEST_F(SummaryWindow, TheWorkingFollowsTheChosenColumn) {
+    in_main<QRadioButton>("op_y")->click();
+    add("4", "1", "3");
+    add("5", "2", "6");
+    open_summary();
+    auto* column = in_summary<QComboBox>("cmb_column");
+    EXPECT_EQ(column->currentText(), QStringLiteral("Y")); // as chosen in the main window
+    auto* working = in_summary<QTableWidget>("tbl_working");
+    EXPECT_EQ(working->horizontalHeaderItem(0)->text(), QStringLiteral("yᵢ"));
+    EXPECT_EQ(cell("tbl_working", 1, 1), QStringLiteral("36"));
+    EXPECT_EQ(in_summary<QLabel>("lb_mean")->text(), QStringLiteral("ȳ = 4.5"));
+    column->setCurrentIndex(0);
+    EXPECT_EQ(working->horizontalHeaderItem(7)->text(), QStringLiteral("(xᵢ − x̄)⁴"));
+    EXPECT_EQ(cell("tbl_working", 1, 1), QStringLiteral("4"));
+    EXPECT_EQ(in_summary<QLabel>("lb_mean")->text(), QStringLiteral("x̄ = 1.5"));
+}
+
+TEST_F(SummaryWindow, TheChartHasRussianAxisTitles) {
+    add("4", "1", "3");
+    open_summary();
+    auto* chart = in_summary<MomentsChart>("chart");
+    EXPECT_EQ(chart->category_title(), QStringLiteral("Номер строки"));
+    EXPECT_EQ(chart->value_title(), QStringLiteral("Значение"));
+    EXPECT_LE(chart->scale().low, 0.0);
+    EXPECT_GE(chart->scale().high, 3.0);
+}
+
+TEST_F(SummaryWindow, CopyPutsTheWholeSummaryOnTheClipboardAsTabSeparatedText) {
+    start(QLocale(QLocale::Russian, QLocale::Russia));
+    add("4", "1", "3");
+    add("5", "2", "3");
+    open_summary();
+    QApplication::clipboard()->clear();
+    in_summary<QPushButton>("btn_copy")->click();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_EQ(text, tab_separated(w->open_summary()->summary_table()));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Сводка моментов\nСтрок\t2\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n1\t1,5\t3\t0\t0\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nСреднее\t1,5\t3\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nСумма\t3\t5\t9\t17\t0\t0,5\t0\t0,125\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nСумма / n\t3\t9\t27\t81\t0\t0\t0\t0\n")));
+}
+
+TEST_F(SummaryWindow, SaveAsCsvWritesUtf8WithBomSemicolonsAndDecimalCommas) {
+    start(QLocale(QLocale::Russian, QLocale::Russia));
+    add("4", "1", "3");
+    add("5", "2", "3");
+    open_summary();
+    const QString path = dir.filePath("сводка.csv");
+    dialogs.paths.push_back(path);
+    in_summary<QPushButton>("btn_save_csv")->click();
+    const auto saves = dialogs.of(Kind::Save);
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].request.title, QStringLiteral("Сохранить как CSV"));
+    EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка моментов.csv"));
+    EXPECT_EQ(saves[0].request.filter, QStringLiteral("Файлы CSV (*.csv)"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, csv_bytes(w->open_summary()->summary_table()));
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\xEF\xBB\xBF") +
+                                 QStringLiteral("Сводка моментов\r\nСтрок;2\r\n").toUtf8()));
+    EXPECT_TRUE(bytes.contains("\r\n1;1,5;3;0;0\r\n"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(SummaryWindow, ACancelledOrFailedCsvSaveWritesNothing) {
+    add("4", "1", "3");
+    open_summary();
+    dialogs.paths.push_back(std::nullopt);
+    in_summary<QPushButton>("btn_save_csv")->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    const QString bad = dir.filePath("нет/сводка.csv");
+    dialogs.paths.push_back(bad);
+    in_summary<QPushButton>("btn_save_csv")->click();
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(
+        messages[0].text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + bad + "\r\n"));
+    EXPECT_FALSE(QFile::exists(bad));
+}
