@@ -1,47 +1,12 @@
 #include "summary_window.h"
 
 #include "numbers.h"
+#include "ui/read_only_table.h"
 #include "ui/summary_export.h"
 #include "ui_summary_window.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
-
-namespace {
-
-// Fills a read-only table with texts, numbers right-aligned.
-void fill(QTableWidget* table, const QStringList& columns, const QStringList& rows,
-          const QList<QStringList>& cells) {
-    table->clearContents();
-    table->setColumnCount(static_cast<int>(columns.size()));
-    table->setRowCount(static_cast<int>(rows.size()));
-    table->setHorizontalHeaderLabels(columns);
-    table->setVerticalHeaderLabels(rows);
-    for (int r = 0; r < cells.size(); ++r) {
-        for (int c = 0; c < cells[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[r][c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(r, c, item);
-        }
-    }
-}
-
-// A table that shows all its rows and columns without scrolling.
-void fit_all(QTableWidget* table) {
-    table->resizeColumnsToContents();
-    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        height += table->rowHeight(r);
-    }
-    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
-    for (int c = 0; c < table->columnCount(); ++c) {
-        width += table->columnWidth(c);
-    }
-    table->setFixedHeight(height);
-    table->setMinimumWidth(width);
-}
-
-} // namespace
 
 Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Summary>()), dialogs_(dialogs), locale_(locale) {
@@ -87,12 +52,12 @@ void Summary::show_moments() {
         cells.append({shown_raw(summary_.x.raw[k], locale_), shown_raw(summary_.y.raw[k], locale_),
                       shown_central(summary_.x.central[k]), shown_central(summary_.y.central[k])});
     }
-    fill(ui->tbl_moments,
-         {QStringLiteral("Начальный, X"), QStringLiteral("Начальный, Y"),
-          QStringLiteral("Центральный, X"), QStringLiteral("Центральный, Y")},
-         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-         cells);
-    fit_all(ui->tbl_moments);
+    fill_table(ui->tbl_moments,
+               {QStringLiteral("Начальный, X"), QStringLiteral("Начальный, Y"),
+                QStringLiteral("Центральный, X"), QStringLiteral("Центральный, Y")},
+               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+               cells);
+    fit_table(ui->tbl_moments);
 }
 
 void Summary::show_derived() {
@@ -102,8 +67,8 @@ void Summary::show_derived() {
     for (std::size_t i = 0; i < xs.size(); ++i) {
         cells.append({shown_figure(xs[i], locale_), shown_figure(ys[i], locale_)});
     }
-    fill(ui->tbl_derived, {QStringLiteral("X"), QStringLiteral("Y")}, derived_names(), cells);
-    fit_all(ui->tbl_derived);
+    fill_table(ui->tbl_derived, {QStringLiteral("X"), QStringLiteral("Y")}, derived_names(), cells);
+    fit_table(ui->tbl_derived);
 }
 
 void Summary::show_working() {
@@ -123,15 +88,8 @@ void Summary::show_working() {
     rows.append(QStringLiteral("Сумма / n"));
     QStringList headings = working_headings(use_x);
     headings.removeFirst(); // the row number is the table's row heading
-    fill(ui->tbl_working, headings, rows, cells);
-    // The two lines of sums stand out.
-    QFont bold = ui->tbl_working->font();
-    bold.setBold(true);
-    for (int r = ui->tbl_working->rowCount() - 2; r < ui->tbl_working->rowCount(); ++r) {
-        for (int c = 0; c < ui->tbl_working->columnCount(); ++c) {
-            ui->tbl_working->item(r, c)->setFont(bold);
-        }
-    }
+    fill_table(ui->tbl_working, headings, rows, cells);
+    set_rows_bold(ui->tbl_working, 2); // the two lines of sums
     ui->tbl_working->resizeColumnsToContents();
 }
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "code_summary_window.h"
 #include "form_widgets.h"
 #include "mm.h"
 #include "numbers.h"
@@ -90,6 +91,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->fl005, &QAction::triggered, this, [this] { on_fl005_clicked(); });
     connect(ui->fl007, &QAction::triggered, this, [this] { on_fl007_clicked(); });
     connect(ui->ab001, &QAction::triggered, this, [this] { on_ab001_clicked(); });
+    connect(ui->an001, &QAction::triggered, this, [this] { on_an001_clicked(); });
     // A row is picked by a mouse click on it, or by a key that moves the current row or
     // selects it (Space); either way the handling runs once, after the list has updated its
     // own selection, so the rows it adds stay selected.
@@ -116,6 +118,10 @@ AddCreate* MW::open_editor() const {
     return editor_.data();
 }
 
+CodeSummaryWindow* MW::open_code_summary() const {
+    return code_summary_.data();
+}
+
 QString MW::status_text() const {
     return panel1_->text();
 }
@@ -128,6 +134,7 @@ void MW::form_load() {
     panel1_->setText(greetings[pick_one_of_five() - 1]);
     ui->btn_Calc->setEnabled(false);
     ui->fl003->setEnabled(false);
+    ui->an001->setEnabled(false);
     sel = -1;
     summ = 0;
 }
@@ -193,6 +200,8 @@ void MW::on_fl002_clicked() {
     panel1_->setText(QStringLiteral("Выполните необходимые Вам действия."));
     ui->fl002->setEnabled(false);
     ui->fl003->setEnabled(true);
+    ui->an001->setEnabled(true);
+    emit register_changed();
 }
 
 void MW::on_fl003_clicked() {
@@ -212,6 +221,8 @@ void MW::on_fl003_clicked() {
     ui->fl003->setEnabled(false);
     ui->fl005->setEnabled(true);
     ui->btn_Calc->setEnabled(false);
+    ui->an001->setEnabled(false);
+    emit register_changed();
 }
 
 void MW::on_fl005_clicked() {
@@ -226,6 +237,23 @@ void MW::on_fl007_clicked() {
 
 void MW::on_ab001_clicked() {
     show_about(dialogs_, this);
+}
+
+void MW::on_an001_clicked() {
+    if (code_summary_) {
+        code_summary_->show();
+        code_summary_->raise();
+        code_summary_->activateWindow();
+        return;
+    }
+    // Created on first use and destroyed when closed; while open it follows the register.
+    code_summary_ = new CodeSummaryWindow(dialogs_, QLocale::system(), this);
+    auto follow = [this] {
+        code_summary_->show_register(list_texts(ui->code_list), list_texts(ui->col_list), imax);
+    };
+    connect(this, &MW::register_changed, code_summary_, follow);
+    follow();
+    code_summary_->show();
 }
 
 // ---- The register ----

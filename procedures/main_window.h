@@ -10,6 +10,7 @@
 #include <memory>
 
 class AddCreate;
+class CodeSummaryWindow;
 class QLabel;
 class QTimer;
 class Result;
@@ -41,8 +42,13 @@ public:
     // The secondary windows while they are open, else null.
     Result* open_result() const;
     AddCreate* open_editor() const;
+    CodeSummaryWindow* open_code_summary() const;
     // The text of status panel 1.
     QString status_text() const;
+
+signals:
+    // A register was opened or closed.
+    void register_changed();
 
 private:
     void form_load();
@@ -58,6 +64,7 @@ private:
     void on_fl005_clicked();
     void on_fl007_clicked();
     void on_ab001_clicked();
+    void on_an001_clicked();
     void on_code_list_clicked();
     void on_btn_SortU_clicked();
     void on_btn_SortL_clicked();
@@ -72,4 +79,5 @@ private:
     QString last_open_; // the open dialog offers the file chosen last
     QPointer<Result> result_;
     QPointer<AddCreate> editor_;
+    QPointer<CodeSummaryWindow> code_summary_;
 };

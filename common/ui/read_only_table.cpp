@@ -1,0 +1,51 @@
+#include "read_only_table.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+void fill_table(QTableWidget* table, const QStringList& columns, const QStringList& rows,
+                const QList<QStringList>& cells) {
+    table->clearContents();
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setRowCount(static_cast<int>(cells.size()));
+    table->setHorizontalHeaderLabels(columns);
+    if (!rows.isEmpty()) {
+        table->setVerticalHeaderLabels(rows);
+    }
+    for (int r = 0; r < cells.size(); ++r) {
+        for (int c = 0; c < cells[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[r][c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
+}
+
+void set_rows_bold(QTableWidget* table, int count) {
+    QFont bold = table->font();
+    bold.setBold(true);
+    for (int r = std::max(0, table->rowCount() - count); r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (QTableWidgetItem* item = table->item(r, c)) {
+                item->setFont(bold);
+            }
+        }
+    }
+}
+
+void fit_table(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        height += table->rowHeight(r);
+    }
+    int width = 2 * table->frameWidth();
+    if (table->verticalHeader()->isVisible()) {
+        width += table->verticalHeader()->sizeHint().width();
+    }
+    for (int c = 0; c < table->columnCount(); ++c) {
+        width += table->columnWidth(c);
+    }
+    table->setFixedHeight(height);
+    table->setMinimumWidth(width);
+}

@@ -1,0 +1,160 @@
+#include "code_chart.h"
+#include "code_summary_window.h"
+#include "fake_dialogs.h"
+#include "helpers.h"
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Kind = FakeDialogs::Kind;
+
+class CodeSummaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MW>(dialogs);
+        window->show();
+    }
+
+    QAction* item() const { return window->findChild<QAction*>(QStringLiteral("an001")); }
+
+    void open_register(const QList<std::pair<QString, std::int16_t>>& rows) {
+        QByteArray bytes;
+        for (const auto& [code, col] : rows) {
+            bytes += raw_record(QStringLiteral("Завод"), code, col);
+        }
+        const QString path = dir.filePath(QStringLiteral("r%1.dat").arg(++files));
+        write_bytes(path, bytes);
+        dialogs.paths.push_back(path);
+        window->findChild<QAction*>(QStringLiteral("fl002"))->trigger();
+    }
+    void close_register() const { window->findChild<QAction*>(QStringLiteral("fl003"))->trigger(); }
+
+    template <class T> T* in_summary(const char* name) const {
+        EXPECT_NE(window->open_code_summary(), nullptr);
+        T* w = window->open_code_summary()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QList<QStringList> shown() const {
+        auto* table = in_summary<QTableWidget>("tbl_codes");
+        QList<QStringList> out;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList line;
+            for (int c = 0; c < table->columnCount(); ++c) {
+                line.append(table->item(r, c)->text());
+            }
+            out.append(line);
+        }
+        return out;
+    }
+    QString share(const char* english) const {
+        return QString::fromLatin1(english).replace('.', QLocale::system().decimalPoint());
+    }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<MW> window;
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+} // namespace
+
+TEST_F(CodeSummaryTest, TheAnalysisMenuIsEnabledWhileARegisterIsOpen) {
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions()) {
+        titles.append(a->text());
+    }
+    EXPECT_EQ(titles, QStringList({"File", "Анализ", "About"}));
+    EXPECT_EQ(item()->text(), QStringLiteral("Сводка по кодам…"));
+    EXPECT_FALSE(item()->isEnabled());
+    open_register({{"7", 2}});
+    EXPECT_TRUE(item()->isEnabled());
+    close_register();
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_EQ(window->open_code_summary(), nullptr);
+}
+
+TEST_F(CodeSummaryTest, ShowsEachCodeWithTheTotalLineAndFollowsTheRegister) {
+    open_register({{"12", 3}, {"5", 4}, {"012", 6}, {"7", 0}});
+    item()->trigger();
+    CodeSummaryWindow* s = window->open_code_summary();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Сводка по кодам выбытия"));
+    auto* table = in_summary<QTableWidget>("tbl_codes");
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        headings.append(table->horizontalHeaderItem(c)->text());
+    }
+    EXPECT_EQ(headings, code_headings());
+    // The register's file ends at the record whose count is 0.
+    EXPECT_EQ(shown(), QList<QStringList>({{"5", "1", "4", share("30.77")},
+                                           {"12", "2", "9", share("69.23")},
+                                           {"Итого", "3", "13", share("100.00")}}));
+    EXPECT_TRUE(table->item(2, 0)->font().bold());
+    auto* chart = in_summary<CodeChart>("chart");
+    EXPECT_EQ(chart->bars(), QList<double>({4, 9}));
+    EXPECT_EQ(chart->category_title(), QStringLiteral("Код выбытия"));
+    EXPECT_EQ(chart->value_title(), QStringLiteral("Выбыло, человек"));
+
+    // A second request shows the same window; close and a new register update it.
+    item()->trigger();
+    EXPECT_EQ(window->open_code_summary(), s);
+    close_register();
+    EXPECT_EQ(shown(), QList<QStringList>({{"Итого", "0", "0", "—"}}));
+    EXPECT_EQ(chart->category_count(), 0);
+    open_register({{"1", 5}, {"1.0", 5}});
+    EXPECT_EQ(shown(), QList<QStringList>({{"1", "2", "10", share("100.00")},
+                                           {"Итого", "2", "10", share("100.00")}}));
+    in_summary<QPushButton>("btn_close")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->open_code_summary(), nullptr);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(CodeSummaryTest, CopyAndCsvGiveTheWholeTable) {
+    open_register({{"2", 1}, {"1", 3}});
+    item()->trigger();
+    const TextTable table = window->open_code_summary()->summary_table();
+    EXPECT_EQ(table.size(), 5);
+    QApplication::clipboard()->clear();
+    in_summary<QPushButton>("btn_copy")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Сводка по кодам выбытия\nКод выбытия\tЗаписей\tВыбыло, человек\t"
+                             "Доля, %\n1\t1\t3\t") +
+                  share("75.00") + QStringLiteral("\n2\t1\t1\t") + share("25.00") +
+                  QStringLiteral("\nИтого\t2\t4\t") + share("100.00") + QStringLiteral("\n"));
+
+    const QString path = dir.filePath(QStringLiteral("коды.csv"));
+    dialogs.paths.push_back(path);
+    in_summary<QPushButton>("btn_save_csv")->click();
+    const auto saves = dialogs.of(Kind::Save);
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка по кодам.csv"));
+    EXPECT_EQ(saves[0].request.filter, QStringLiteral("Файлы CSV (*.csv)"));
+    EXPECT_EQ(read_bytes(path), csv_bytes(table));
+    EXPECT_TRUE(read_bytes(path).endsWith(
+        (QStringLiteral("\r\nИтого;2;4;") + share("100.00") + QStringLiteral("\r\n")).toUtf8()));
+
+    const QString bad = dir.filePath(QStringLiteral("нет/коды.csv"));
+    dialogs.paths.push_back(bad);
+    in_summary<QPushButton>("btn_save_csv")->click();
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + bad));
+}
