@@ -37,9 +37,7 @@ void CodeSummaryWindow::show_register(const QStringList& code_texts, const QStri
     cells.append(code_total_texts(summary_, locale_));
     fill_table(ui->tbl_codes, code_headings(), {}, cells);
     set_rows_bold(ui->tbl_codes, 1);
-    ui->tbl_codes->resizeColumnsToContents();
-    ui->tbl_codes->setMinimumWidth(ui->tbl_codes->horizontalHeader()->length() +
-                                   2 * ui->tbl_codes->frameWidth() + 20);
+    fit_table(ui->tbl_codes);
     ui->chart->set_bars(codes, persons);
 }
 

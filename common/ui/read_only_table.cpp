@@ -6,6 +6,7 @@
 void fill_table(QTableWidget* table, const QStringList& columns, const QStringList& rows,
                 const QList<QStringList>& cells) {
     table->clearContents();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setColumnCount(static_cast<int>(columns.size()));
     table->setRowCount(static_cast<int>(cells.size()));
     table->setHorizontalHeaderLabels(columns);
@@ -34,18 +35,10 @@ void set_rows_bold(QTableWidget* table, int count) {
 }
 
 void fit_table(QTableWidget* table) {
+    // The table's size follows its contents (its form asks for that); the columns follow their
+    // texts, and no row is left to scroll to.
     table->resizeColumnsToContents();
-    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        height += table->rowHeight(r);
-    }
-    int width = 2 * table->frameWidth();
-    if (table->verticalHeader()->isVisible()) {
-        width += table->verticalHeader()->sizeHint().width();
-    }
-    for (int c = 0; c < table->columnCount(); ++c) {
-        width += table->columnWidth(c);
-    }
-    table->setFixedHeight(height);
-    table->setMinimumWidth(width);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    table->updateGeometry();
 }

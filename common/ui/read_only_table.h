@@ -13,6 +13,6 @@ void fill_table(QTableWidget* table, const QStringList& columns, const QStringLi
 // Draws the last `count` rows in bold (the lines of sums and totals).
 void set_rows_bold(QTableWidget* table, int count);
 
-// Sizes the columns to their texts and fixes the table's height so that every row shows
-// without scrolling; its minimum width shows every column.
+// Sizes the columns to their texts; a table whose form adjusts it to its contents then shows
+// every row and column without scrolling.
 void fit_table(QTableWidget* table);
