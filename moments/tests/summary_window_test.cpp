@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QPalette>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -235,4 +238,29 @@ TEST_F(SummaryWindow, ACancelledOrFailedCsvSaveWritesNothing) {
     EXPECT_TRUE(
         messages[0].text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + bad + "\r\n"));
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+TEST_F(SummaryWindow, TheChartIsDrawnInThePalettesColours) {
+    add("4", "1", "3");
+    add("5", "2", "6");
+    open_summary();
+    auto* chart = in_summary<MomentsChart>("chart");
+    for (const QColor base : {QColor(Qt::white), QColor(30, 30, 30)}) {
+        QPalette p = chart->palette();
+        p.setColor(QPalette::Base, base);
+        p.setColor(QPalette::Text, base.lightness() > 128 ? Qt::black : Qt::white);
+        chart->setPalette(p);
+        const QImage image = chart->grab().toImage();
+        EXPECT_EQ(image.pixelColor(1, 1), base); // the background, outside the plot
+        // The value axis title, turned along the left edge, is drawn in the text colour (its
+        // smoothed edges in shades between the two).
+        const int text = p.color(QPalette::Text).lightness();
+        bool text_seen = false;
+        for (int x = 0; x < 24 && !text_seen; ++x) {
+            for (int y = 0; y < image.height() && !text_seen; ++y) {
+                text_seen = std::abs(image.pixelColor(x, y).lightness() - text) < 64;
+            }
+        }
+        EXPECT_TRUE(text_seen);
+    }
 }
