@@ -22,28 +22,28 @@ QString csv_cell(const QString& cell) {
     return QChar('"') + doubled + QChar('"');
 }
 
-} // namespace
-
-QString tab_separated(const TextTable& table) {
+// The lines of the table, each cell written by `cell`, joined by `separator`, each line ended
+// by `end`.
+template <typename Cell>
+QString joined(const TextTable& table, Cell cell, QChar separator, const QString& end) {
     QString text;
     for (const QStringList& line : table) {
         QStringList cells;
-        for (const QString& cell : line) {
-            cells.append(one_line_cell(cell));
+        for (const QString& c : line) {
+            cells.append(cell(c));
         }
-        text += cells.join(QChar('\t')) + QChar('\n');
+        text += cells.join(separator) + end;
     }
     return text;
 }
 
+} // namespace
+
+QString tab_separated(const TextTable& table) {
+    return joined(table, one_line_cell, QChar('\t'), QStringLiteral("\n"));
+}
+
 QByteArray csv_bytes(const TextTable& table) {
-    QString text;
-    for (const QStringList& line : table) {
-        QStringList cells;
-        for (const QString& cell : line) {
-            cells.append(csv_cell(cell));
-        }
-        text += cells.join(QChar(';')) + QStringLiteral("\r\n");
-    }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return QByteArrayLiteral("\xEF\xBB\xBF") +
+           joined(table, csv_cell, QChar(';'), QStringLiteral("\r\n")).toUtf8();
 }

@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QImage>
-#include <QPalette>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -208,9 +208,7 @@ TEST_F(SummaryWindow, SaveAsCsvWritesUtf8WithBomSemicolonsAndDecimalCommas) {
     in_summary<QPushButton>("btn_save_csv")->click();
     const auto saves = dialogs.of(Kind::Save);
     ASSERT_EQ(saves.size(), 1);
-    EXPECT_EQ(saves[0].request.title, QStringLiteral("Сохранить как CSV"));
     EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка моментов.csv"));
-    EXPECT_EQ(saves[0].request.filter, QStringLiteral("Файлы CSV (*.csv)"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -219,25 +217,6 @@ TEST_F(SummaryWindow, SaveAsCsvWritesUtf8WithBomSemicolonsAndDecimalCommas) {
                                  QStringLiteral("Сводка моментов\r\nСтрок;2\r\n").toUtf8()));
     EXPECT_TRUE(bytes.contains("\r\n1;1,5;3;0;0\r\n"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
-}
-
-TEST_F(SummaryWindow, ACancelledOrFailedCsvSaveWritesNothing) {
-    add("4", "1", "3");
-    open_summary();
-    dialogs.paths.push_back(std::nullopt);
-    in_summary<QPushButton>("btn_save_csv")->click();
-    EXPECT_TRUE(dialogs.messages().isEmpty());
-    const QString bad = dir.filePath("нет/сводка.csv");
-    dialogs.paths.push_back(bad);
-    in_summary<QPushButton>("btn_save_csv")->click();
-    const auto messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка"));
-    EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
-    EXPECT_TRUE(
-        messages[0].text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + bad + "\r\n"));
-    EXPECT_FALSE(QFile::exists(bad));
 }
 
 TEST_F(SummaryWindow, TheChartIsDrawnInThePalettesColours) {

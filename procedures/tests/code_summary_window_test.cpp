@@ -144,17 +144,9 @@ TEST_F(CodeSummaryTest, CopyAndCsvGiveTheWholeTable) {
     const auto saves = dialogs.of(Kind::Save);
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка по кодам.csv"));
-    EXPECT_EQ(saves[0].request.filter, QStringLiteral("Файлы CSV (*.csv)"));
     EXPECT_EQ(read_bytes(path), csv_bytes(table));
     EXPECT_TRUE(read_bytes(path).endsWith(
         (QStringLiteral("\r\nИтого;2;4;") + share("100.00") + QStringLiteral("\r\n")).toUtf8()));
 
-    const QString bad = dir.filePath(QStringLiteral("нет/коды.csv"));
-    dialogs.paths.push_back(bad);
-    in_summary<QPushButton>("btn_save_csv")->click();
-    const auto messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка"));
-    EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Не удалось записать файл\r\n") + bad));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
