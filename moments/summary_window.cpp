@@ -21,6 +21,7 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
     connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
+    close_on_escape(this);
 
     show_rows(table_, next_row_, {});
 }

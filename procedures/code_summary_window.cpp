@@ -17,6 +17,7 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
     connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
+    close_on_escape(this);
 
     show_register({}, {}, 0);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QTableWidget;
+class QWidget;
 
 // Fills a read-only table of the summaries: column and row headings and the texts of the
 // cells, right-aligned as numbers are. An empty row heading list leaves the rows unnamed.
@@ -16,3 +17,6 @@ void set_rows_bold(QTableWidget* table, int count);
 // Sizes the columns to their texts; a table whose form adjusts it to its contents then shows
 // every row and column without scrolling.
 void fit_table(QTableWidget* table);
+
+// Esc closes the summary window, as its «Закрыть» button does.
+void close_on_escape(QWidget* window);

@@ -105,9 +105,13 @@ TEST_F(SummaryWindow, CtrlMOpensOneModelessWindowEvenFromAnEntryBox) {
     // The main window still takes rows while the summary is open.
     add("5", "2", "3");
     EXPECT_EQ(w->next_row, 3);
-    in_summary<QPushButton>("btn_close")->click();
+    // Esc closes it, as «Закрыть» does; closed, it is gone.
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }));
+    QTest::keyClick(s, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w->open_summary(), nullptr);
+    EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(dialogs.calls.isEmpty());
 }
 
