@@ -50,8 +50,8 @@ void MomentsChart::set_columns(const Column& x, const Column& y) {
 }
 
 void MomentsChart::draw_data(QPainter& painter) {
-    draw_column(painter, x_, x_colour());
-    draw_column(painter, y_, y_colour());
+    draw_column(painter, x_, on_base(x_colour()));
+    draw_column(painter, y_, on_base(y_colour()));
 }
 
 void MomentsChart::draw_column(QPainter& painter, const Column& column, const QColor& colour) {

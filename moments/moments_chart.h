@@ -22,7 +22,8 @@ public:
 
     void set_columns(const Column& x, const Column& y);
 
-    // The series colours: X red and Y blue, as the window's X and Y columns are.
+    // The series colours: X red and Y blue, as the window's X and Y columns are (drawn lighter
+    // on a dark background).
     static QColor x_colour() { return {200, 40, 40}; }
     static QColor y_colour() { return {40, 40, 200}; }
 

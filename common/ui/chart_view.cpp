@@ -43,6 +43,15 @@ void ChartView::set_locale_for_numbers(const QLocale& locale) {
     update();
 }
 
+QColor ChartView::on_base(const QColor& colour) const {
+    if (palette().color(QPalette::Base).lightness() >= 128) {
+        return colour;
+    }
+    QColor light = colour.lighter(170);
+    light.setAlpha(colour.alpha());
+    return light;
+}
+
 double ChartView::y_of(double value) const {
     const double span = scale_.high - scale_.low;
     return plot_.bottom() - (value - scale_.low) / span * plot_.height();
@@ -136,10 +145,11 @@ void ChartView::draw_legend(QPainter& painter) {
     const double y = fm.height() * 0.5;
     for (const LegendEntry& entry : legend_) {
         const QRectF mark(x, y + fm.height() / 2.0 - 5, 18, 10);
+        const QColor colour = on_base(entry.colour);
         if (entry.band) {
-            painter.fillRect(mark, entry.colour);
+            painter.fillRect(mark, colour);
         } else {
-            painter.setPen(QPen(entry.colour, 2));
+            painter.setPen(QPen(colour, 2));
             painter.drawLine(QPointF(mark.left(), mark.center().y()),
                              QPointF(mark.right(), mark.center().y()));
         }

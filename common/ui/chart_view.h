@@ -48,6 +48,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     virtual void draw_data(QPainter& painter) = 0;
 
+    // A series colour made lighter where the palette's background is dark, so that it stays
+    // readable on it.
+    QColor on_base(const QColor& colour) const;
+
     // Where the data goes, in the widget's coordinates.
     QRectF plot_area() const { return plot_; }
     double y_of(double value) const;
