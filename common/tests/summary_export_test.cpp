@@ -1,10 +1,10 @@
 #include "fake_dialogs.h"
+#include "file_faults.h"
 #include "ui/summary_export.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,11 +39,38 @@ TEST(SummaryExport, SaveAsCsvAsksForTheFileAndWritesTheBytes) {
     EXPECT_EQ(saves[0].request.title, QStringLiteral("Сохранить как CSV"));
     EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка.csv"));
     EXPECT_EQ(saves[0].request.filter, QStringLiteral("Файлы CSV (*.csv)"));
-    EXPECT_EQ(saves[0].request.folder,
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(saves[0].request.folder, dialog_folder(QString()));
     EXPECT_EQ(file_bytes(path),
               QByteArray("\xEF\xBB\xBF") + QStringLiteral("Код;Доля, %\r\n7;12,5\r\n").toUtf8());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST(SummaryExport, ANameWithoutCsvGetsItAndAnotherFileIsReplacedOnlyAfterYes) {
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    dialogs.paths.push_back(dir.filePath(QStringLiteral("итоги")));
+    EXPECT_TRUE(save_table_as_csv(dialogs, nullptr, table, QStringLiteral("Сводка.csv")));
+    EXPECT_EQ(file_bytes(dir.filePath(QStringLiteral("итоги.csv"))), csv_bytes(table));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("итоги"))));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // "итоги.csv" exists now and the dialog asked about "итоги" only.
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        ASSERT_TRUE(write_file(dir.filePath(QStringLiteral("итоги.csv")), "old"));
+        dialogs.paths.push_back(dir.filePath(QStringLiteral("итоги")));
+        dialogs.answers.push_back(answer);
+        EXPECT_EQ(save_table_as_csv(dialogs, nullptr, table, QStringLiteral("Сводка.csv")),
+                  answer == MsgAnswer::Yes);
+        const auto question = dialogs.messages().back();
+        EXPECT_EQ(question.text, QStringLiteral("Файл итоги.csv уже существует. Заменить его?"));
+        EXPECT_EQ(question.buttons, MsgButtons::YesNoDefaultNo);
+        EXPECT_EQ(file_bytes(dir.filePath(QStringLiteral("итоги.csv"))),
+                  answer == MsgAnswer::Yes ? csv_bytes(table) : QByteArray("old"));
+    }
+    // A name that has the extension in capitals keeps it.
+    dialogs.paths.push_back(dir.filePath(QStringLiteral("A.CSV")));
+    EXPECT_TRUE(save_table_as_csv(dialogs, nullptr, table, QStringLiteral("Сводка.csv")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("A.CSV"))));
 }
 
 TEST(SummaryExport, ACancelledOrFailedCsvSaveWritesNothing) {

@@ -4,8 +4,19 @@
 #include "record_file.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
+
+namespace {
+
+// A name typed without ".csv" gets it, so that the spreadsheet and the file manager know it.
+QString with_csv_extension(const QString& path) {
+    const bool has =
+        QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    return has ? path : path + QStringLiteral(".csv");
+}
+
+} // namespace
 
 void copy_table(const TextTable& table) {
     QGuiApplication::clipboard()->setText(tab_separated(table));
@@ -17,8 +28,9 @@ bool save_table_as_csv(Dialogs& dialogs, QWidget* parent, const TextTable& table
     request.title = QStringLiteral("Сохранить как CSV");
     request.name = preset_name;
     request.filter = QStringLiteral("Файлы CSV (*.csv)");
-    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const auto chosen = dialogs.save_file(parent, request);
+    // An export is the user's document, never a file beside the program.
+    request.folder = dialog_folder(QString());
+    const auto chosen = ask_save_path(dialogs, parent, request, with_csv_extension);
     if (!chosen) {
         return false;
     }
