@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -149,4 +151,27 @@ TEST_F(CodeSummaryTest, CopyAndCsvGiveTheWholeTable) {
         (QStringLiteral("\r\nИтого;2;4;") + share("100.00") + QStringLiteral("\r\n")).toUtf8()));
 
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST(CodeChart, BarsInThePalettesHighlightWithRoomForTheirNumbers) {
+    CodeChart chart;
+    chart.resize(400, 300);
+    chart.set_bars({"1", "2", "3"}, {30, -10, 0});
+    EXPECT_LT(chart.scale().low, -10);
+    EXPECT_GT(chart.scale().high, 30);
+    for (const QColor highlight : {QColor(48, 140, 198), QColor(200, 120, 0)}) {
+        QPalette p = chart.palette();
+        p.setColor(QPalette::Highlight, highlight);
+        p.setColor(QPalette::Base, Qt::white);
+        chart.setPalette(p);
+        const QImage image = chart.grab().toImage();
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
+        int bar_pixels = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                bar_pixels += image.pixelColor(x, y) == highlight ? 1 : 0;
+            }
+        }
+        EXPECT_GT(bar_pixels, 1000);
+    }
 }
