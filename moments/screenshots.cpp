@@ -1,11 +1,13 @@
 // Renders the README's pictures of moments on the present display: the main window with rows
-// typed, and the message of a computed moment over it.
+// typed, the message of a computed moment over it, and the moments summary.
 //   moments_screenshots FOLDER
 #include "main_window.h"
 #include "screenshot.h"
+#include "summary_window.h"
 #include "type_text.h"
 #include "ui/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +50,12 @@ bool take_shots(const QString& folder) {
         }
     });
     control<QPushButton>(&window, "btn_calc_center")->click();
+
+    control<QAction>(&window, "m_summary")->trigger();
+    Summary* summary = window.open_summary();
+    show_and_settle(summary);
+    ok = save_shot(summary, folder, QStringLiteral("moments-summary")) && ok;
+    summary->close();
     return ok;
 }
 

@@ -1,6 +1,8 @@
 // Renders the README's pictures of procedures on the present display: the main window with a
-// register open and a code chosen, the result window of a count, the register editor.
+// register open and a code chosen, the result window of a count, the register editor, the
+// summary by code.
 //   procedures_screenshots FOLDER
+#include "code_summary_window.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
 #include "register_editor.h"
@@ -85,6 +87,12 @@ bool take_shots(const QString& folder) {
     settle(300);
     ok = save_shot(editor, folder, QStringLiteral("procedures-editor")) && ok;
     editor->close();
+
+    control<QAction>(&window, "an001")->trigger();
+    CodeSummaryWindow* summary = window.open_code_summary();
+    show_and_settle(summary);
+    ok = save_shot(summary, folder, QStringLiteral("procedures-summary")) && ok;
+    summary->close();
     return ok;
 }
 
