@@ -265,8 +265,10 @@ Errno write_in_place(const QByteArray& path, const QByteArray& contents) {
         error = errno;
     }
     if (error != 0) {
+        // Putting the old bytes back is all that can still be tried; the write's own error is
+        // the one told, whatever this gives.
         write_at_start(fd.get(), *old);
-        ::ftruncate(fd.get(), st.st_size);
+        [[maybe_unused]] const int truncated = ::ftruncate(fd.get(), st.st_size);
         ::fsync(fd.get());
         return error;
     }
