@@ -107,12 +107,57 @@ done
 
 # Nothing but what users need: no test programs, no static libraries, no headers.
 unexpected=$(cd "$root" && find . -type f ! -path './usr/bin/*' ! -path './usr/share/applications/*' \
-  ! -path './usr/share/icons/hicolor/*' ! -path './usr/share/doc/*')
+  ! -path './usr/share/icons/hicolor/*' ! -path './usr/share/doc/*' ! -path './usr/share/man/*' \
+  ! -path './usr/share/metainfo/*' ! -path './usr/share/lintian/overrides/kvadriga')
 [ -z "$unexpected" ] || fail "files users do not need: $unexpected"
 for f in "$root"/usr/bin/*; do
   name=$(basename "$f")
   [[ " ${programs[*]} " == *" $name "* ]] || fail "unexpected program usr/bin/$name"
 done
+
+# The documentation Debian asks for.
+for f in copyright changelog.gz; do
+  [ -f "$root/usr/share/doc/kvadriga/$f" ] || fail "no usr/share/doc/kvadriga/$f"
+done
+head -n 1 "$root/usr/share/doc/kvadriga/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+
+# Every program is built with the hardening flags. hardening-check confirms PIE, the stack
+# protector, relro and bind-now in the binaries. Its fortify test cannot: these programs call
+# only memcpy, memmove and memset, with sizes the compiler cannot see, so no checked variant
+# appears even when _FORTIFY_SOURCE is on; the build's compile flags are checked for it instead.
+# Stack-clash and control-flow protection are not among Debian 12's default flags.
+if command -v hardening-check >/dev/null; then
+  for program in "${programs[@]}"; do
+    exe="$root/usr/bin/$program"
+    [ -x "$exe" ] || continue
+    out=$(hardening-check --nofortify --nocfprotection "$exe" 2>&1) ||
+      fail "$program: hardening-check: $out"
+  done
+  build_dir=$(dirname "$config")
+  flags=$(cat "$build_dir/build.ninja" "$build_dir"/*/CMakeFiles/*.dir/flags.make 2>/dev/null |
+    grep -E '^\s*(CXX_)?FLAGS\s*=' || true)
+  for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Werror=format-security; do
+    grep -qF -- "$flag" <<<"$flags" || fail "the build does not compile with $flag"
+  done
+  echo "package: hardening confirmed"
+else
+  fail "hardening-check not found (package devscripts)"
+fi
+
+# lintian: no error and no warning; the tags of lower levels are only shown.
+if command -v lintian >/dev/null; then
+  lintian_out=$(lintian --display-info --pedantic --suppress-tags-from-file /dev/null "$deb" 2>&1 || true)
+  [ -z "$lintian_out" ] || echo "$lintian_out"
+  if grep -E '^[EW]: ' <<<"$lintian_out" >&2; then
+    fail "lintian reports the errors or warnings above"
+  else
+    echo "package: lintian clean"
+  fi
+else
+  fail "lintian not found"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package: ok"
