@@ -2,5 +2,9 @@
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
-    return run_main_window<MW>(argc, argv);
+    const ProgramInfo info{
+        QStringLiteral("moments"),
+        QStringLiteral("Точечные оценки: начальные и центральные моменты рядов замеров."),
+        QStringLiteral("Файл замеров, который открыть при запуске.")};
+    return run_main_window<MW>(argc, argv, info);
 }

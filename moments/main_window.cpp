@@ -338,7 +338,11 @@ void MW::on_m_open_clicked() {
     if (!chosen) {
         return;
     }
-    file_name = *chosen;
+    open_path(*chosen);
+}
+
+void MW::open_path(const QString& path) {
+    file_name = path;
     const MeasurementRead read = read_measurements(file_name);
     if (read.error) {
         dialogs_.message(this, read.error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,

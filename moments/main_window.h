@@ -45,6 +45,9 @@ public:
     // The moments summary while it is open, else null.
     Summary* open_summary() const;
 
+    // The Open command's work once its dialog has given `path` (also a file named at start).
+    void open_path(const QString& path);
+
 signals:
     // The rows of the table changed: a row was added, the table was cleared, opened or closed.
     void table_changed();

@@ -83,6 +83,16 @@ for i in "${!programs[@]}"; do
     fail "$program: no 48x48 icon $app_id.png"
   fi
 
+  # --help and --version need no display; an unknown option is refused with exit code 2.
+  no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+  out=$("${no_display[@]}" "$exe" --version 2>&1) || fail "$program --version failed: $out"
+  [[ "$out" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$program --version printed '$out'"
+  out=$("${no_display[@]}" "$exe" --help 2>&1) || fail "$program --help failed: $out"
+  [[ "$out" == "Использование: $program "* ]] || fail "$program --help printed '$out'"
+  status=0
+  "${no_display[@]}" "$exe" --no-such-option >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "$program --no-such-option ended with $status, not 2"
+
   # It starts from the unpacked tree and is still running a second later.
   # The viewer is started on a file, as unsold starts it.
   args=()

@@ -2,5 +2,10 @@
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
-    return run_main_window<MW>(argc, argv);
+    const ProgramInfo info{
+        QStringLiteral("procedures"),
+        QStringLiteral(
+            "Работа с кодами выбытия: база записей, сортировка и подсчёт выбывших по коду."),
+        QStringLiteral("Файл базы кодов выбытия, который открыть при запуске.")};
+    return run_main_window<MW>(argc, argv, info);
 }

@@ -175,16 +175,20 @@ void MW::on_fl002_clicked() {
     if (!path) {
         return;
     }
-    last_open_ = *path;
+    open_path(*path);
+}
+
+void MW::open_path(const QString& path) {
+    last_open_ = path;
     const QString panel_before = panel1_->text();
-    panel1_->setText(*path);
+    panel1_->setText(path);
 
     // Read into copies first: a register that cannot be read leaves the window as it was.
     wd_table_t table = wd_table;
     wd_table_t read_buf = wd_read_buf;
     int last_taken = 0;
     const std::optional<FileError> error =
-        read_register(*path, read_buf, table, [&last_taken](int n) { last_taken = n; });
+        read_register(path, read_buf, table, [&last_taken](int n) { last_taken = n; });
     if (error) {
         panel1_->setText(panel_before);
         dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,

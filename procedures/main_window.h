@@ -45,6 +45,8 @@ public:
     CodeSummaryWindow* open_code_summary() const;
     // The text of status panel 1.
     QString status_text() const;
+    // The Open command's work once its dialog has given `path` (also a file named at start).
+    void open_path(const QString& path);
 
 signals:
     // A register was opened or closed.

@@ -2,5 +2,8 @@
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
-    return run_main_window<MW>(argc, argv);
+    const ProgramInfo info{
+        QStringLiteral("unsold"),
+        QStringLiteral("Справка о нереализованной продукции на контрольную дату."), QString()};
+    return run_main_window<MW>(argc, argv, info);
 }

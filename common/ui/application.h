@@ -3,19 +3,63 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+// What a program tells about itself: its name (the executable's, the desktop id's last part),
+// the Russian line of its help, and whether it takes a file to open at start.
+struct ProgramInfo {
+    QString name;
+    QString summary;
+    QString file_help; // what FILE is, for a program that takes one; empty when it takes none
+};
+
+// The command line read before any window exists, so that --help and --version work without
+// a display. Qt's own options (-platform, -style, ...) pass through to QApplication.
+struct CommandLine {
+    bool run = true; // false: print `output` or `error` and end with `exit_code`
+    int exit_code = 0;
+    QString output; // for the standard output (help, version)
+    QString error;  // for the standard error (a short message, then exit code 2)
+    QString file;   // the absolute path to open at start; empty for none
+};
+CommandLine parse_command_line(const QStringList& arguments, const ProgramInfo& info);
+
+// The application's name, version, organisation and desktop file name, so that the desktop
+// (the Wayland app id, the window's class) finds the program's desktop entry.
+void set_identity(const ProgramInfo& info);
+QString desktop_id(const ProgramInfo& info);
 
 // What every program does at start before it creates its main window: Qt's Russian
 // translation for the standard dialogs and buttons ("Да", "Нет", "Открыть"), and the mapping of
 // the forms' font names to fonts of this system that have Cyrillic glyphs.
 void setup_application(QApplication& app);
 
-// A program's whole main(): the application with the setup above, the real dialogs, the main
-// window shown, then the event loop until the last window has closed.
-template <class Window> int run_main_window(int argc, char** argv) {
+QStringList arguments_of(int argc, char** argv);
+
+// A program's whole main(): the command line, the application with the setup above, the real
+// dialogs, the main window shown (opening the file named on the command line exactly as the
+// window's Open command would, for a window that has `open_path`), then the event loop until the
+// last window has closed.
+template <class Window> int run_main_window(int argc, char** argv, const ProgramInfo& info) {
+    const CommandLine line = parse_command_line(arguments_of(argc, argv), info);
+    if (!line.run) {
+        std::fputs(line.output.toLocal8Bit().constData(), stdout);
+        std::fputs(line.error.toLocal8Bit().constData(), stderr);
+        return line.exit_code;
+    }
+    set_identity(info);
     QApplication app(argc, argv);
     setup_application(app);
     RealDialogs dialogs;
     Window window(dialogs);
     window.show();
+    if constexpr (requires { window.open_path(line.file); }) {
+        if (!line.file.isEmpty()) {
+            window.open_path(line.file);
+        }
+    }
     return QApplication::exec();
 }

@@ -749,6 +749,24 @@ TEST_F(Window, OpenWithAnEmptyTableAsksNothingAndLoadsTheRows) {
     EXPECT_EQ(QApplication::focusWidget(), box("txt_num"));
 }
 
+// A file named on the command line goes through the Open command's own work.
+TEST_F(Window, FileNamedAtStartOpensAsTheOpenCommandWould) {
+    const QString path = dir.filePath("m.dat");
+    ASSERT_TRUE(write_file(path, QByteArray::fromHex("05000000404100000040")));
+    w->open_path(path);
+    EXPECT_EQ(texts("lst_num"), QStringList({" 5"}));
+    EXPECT_EQ(texts("lst_xi"), QStringList({" 12"}));
+    EXPECT_EQ(label(), QStringLiteral("Всего записей:  1"));
+    EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (m.dat)"));
+    EXPECT_TRUE(dialogs.calls.isEmpty());
+
+    const QString missing = dir.filePath(QStringLiteral("missing/m.dat"));
+    w->open_path(missing);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Не удалось открыть файл")));
+    EXPECT_EQ(texts("lst_num"), QStringList({" 5"}));
+}
+
 TEST_F(Window, OpenTakesAtMostFiftyRowsAndStopsAtNumberZero) {
     QByteArray third_zero = records(6);
     third_zero.replace(20, 2, QByteArray(2, '\0'));

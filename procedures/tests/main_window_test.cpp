@@ -243,6 +243,32 @@ TEST_F(MainWindow, UnreadableFileIsToldAndChangesNothing) {
     EXPECT_EQ(window->imax, 0);
 }
 
+// A file named on the command line goes through the Open command's own work: the same rows,
+// panel and menus, the same message for a file that cannot be read, and the next Open dialog
+// offers it.
+TEST_F(MainWindow, FileNamedAtStartOpensAsTheOpenCommandWould) {
+    const QString path = register_file(raw_record("A1", "7", 3) + raw_record("B", "12", 4));
+    window->open_path(path);
+    EXPECT_EQ(window->imax, 2);
+    EXPECT_EQ(texts(list("code_list")), QStringList({"7   ", "12  "}));
+    EXPECT_EQ(texts(list("col_list")), QStringList({" 3", " 4"}));
+    EXPECT_EQ(window->status_text(), QStringLiteral("Выполните необходимые Вам действия."));
+    EXPECT_FALSE(action("fl002")->isEnabled());
+    EXPECT_TRUE(action("fl003")->isEnabled());
+    action("fl003")->trigger();
+    dialogs.paths.push_back(std::nullopt);
+    action("fl002")->trigger();
+    ASSERT_EQ(dialogs.of(FakeDialogs::Kind::Open).size(), 1);
+    EXPECT_EQ(dialogs.of(FakeDialogs::Kind::Open).front().request.name, path);
+
+    const QString missing = dir.filePath(QStringLiteral("missing/r.dat"));
+    window->open_path(missing);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+        QStringLiteral("Не удалось открыть файл\r\n") + QDir::toNativeSeparators(missing)));
+    EXPECT_TRUE(action("fl002")->isEnabled());
+}
+
 TEST_F(MainWindow, ClickSelectsEveryRowOfTheSameNumericCode) {
     open_rows({{"A", "12", 1}, {"B", "012", 2}, {"C", "5", 3}, {"D", "12.0", 4}});
     click_row(list("code_list"), 0);
