@@ -10,6 +10,7 @@
 #include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
+#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -70,6 +71,7 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
 
     keep_boxes_one_line(this);
     keep_rows_in_line({ui->lst_num, ui->lst_xi, ui->lst_yi});
+    enter_presses_focused_button(this);
 
     form_load();
     ui->txt_num->setFocus();

@@ -13,6 +13,7 @@
 #include "ui/fit_label.h"
 #include "ui/form_setup.h"
 #include "ui/lists.h"
+#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QHBoxLayout>
@@ -100,6 +101,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->btn_SortU, &QPushButton::clicked, this, [this] { on_btn_SortU_clicked(); });
     connect(ui->btn_SortL, &QPushButton::clicked, this, [this] { on_btn_SortL_clicked(); });
     connect(ui->btn_Calc, &QPushButton::clicked, this, [this] { on_btn_Calc_clicked(); });
+    enter_presses_focused_button(this);
 
     form_load();
 }
@@ -158,14 +160,12 @@ void MW::refill_lists() {
 // ---- File menu ----
 
 void MW::on_fl001_clicked() {
-    if (editor_) {
-        editor_->show();
-        editor_->raise();
-        editor_->activateWindow();
-        return;
+    // The editor opens active, with the focus in its cipher box, so that what the user types
+    // next goes to it and not to the code list here.
+    if (!editor_) {
+        editor_ = new AddCreate(dialogs_);
     }
-    editor_ = new AddCreate(dialogs_);
-    editor_->show();
+    bring_to_front(editor_);
 }
 
 void MW::on_fl002_clicked() {
@@ -231,7 +231,7 @@ void MW::on_fl003_clicked() {
 
 void MW::on_fl005_clicked() {
     Result* window = result_window();
-    window->show();
+    bring_to_front(window);
     window->text_timer()->stop();
 }
 
@@ -305,7 +305,9 @@ void MW::count_for_code() {
     const QString blanks(6, QChar(' '));
     label->setText(label->text() + QStringLiteral("\n\n") + blanks + display_int(summ) +
                    QStringLiteral("\n\n") + blanks + QStringLiteral("человек(а)."));
-    window->show();
+    // Shown in front, also when it was open already behind this window: it has no taskbar
+    // entry, and Show results is disabled after a count.
+    bring_to_front(window);
     summ = 0;
 }
 

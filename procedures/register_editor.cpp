@@ -8,6 +8,7 @@
 #include "register_file.h"
 #include "twips.h"
 #include "ui/form_setup.h"
+#include "ui/window_keys.h"
 #include "ui_register_editor.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@
 #include <algorithm>
 
 AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::AddCreate>()), dialogs_(dialogs) {
+    : QWidget(parent), ui(std::make_unique<Ui::AddCreate>()), dialogs_(dialogs, this) {
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
     prepare_form(this);
@@ -42,6 +43,8 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     connect(ui->txt_col, &QLineEdit::textChanged, this, [this] { on_txt_col_changed(); });
 
     keep_boxes_one_line(this);
+    enter_presses_focused_button(this);
+    escape_closes(this);
 
     form_load();
     ui->txt_shif->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs.h"
+#include "ui/focus_return.h"
 #include "wd_rec.h"
 
 #include <QWidget>
@@ -62,6 +63,7 @@ private:
     bool has_unsaved_records() const;
 
     std::unique_ptr<Ui::AddCreate> ui;
-    Dialogs& dialogs_;
+    // The editor takes the activation and its focus back after each of its dialogs.
+    FocusReturningDialogs dialogs_;
     bool saved_ = false; // the register was written; the editor is closing
 };

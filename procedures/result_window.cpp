@@ -3,6 +3,7 @@
 #include "form_widgets.h"
 #include "twips.h"
 #include "ui/form_setup.h"
+#include "ui/window_keys.h"
 #include "ui_result_window.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     text_timer_->setObjectName(QStringLiteral("text_timer"));
     text_timer_->setInterval(50);
     connect(text_timer_, &QTimer::timeout, this, [this] { on_text_timer_timer(); });
+
+    escape_closes(this);
 
     form_load(summ);
     text_timer_->start();

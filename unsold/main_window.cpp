@@ -231,6 +231,8 @@ void MW::on_btn_add_clicked() {
     append_row(add_row(p), ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add);
     ++xmax;
     on_btn_clr_clicked();
+    // The next product is typed from its name.
+    ui->txt_name->setFocus();
 }
 
 void MW::on_btn_clr_clicked() {

@@ -668,6 +668,22 @@ TEST_F(Window, NothingIsAskedWhenNothingWouldBeLost) {
     }
 }
 
+TEST_F(Window, EnterPressesTheFocusedButton) {
+    type("txt_num", "5");
+    type("txt_xi", "12");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        get<QPushButton>("btn_add")->setFocus();
+        QTest::keyClick(get<QPushButton>("btn_add"), key);
+    }
+    EXPECT_EQ(texts("lst_num"), QStringList({" 5"}));
+    get<QPushButton>("btn_calc_start")->setFocus();
+    QTest::keyClick(get<QPushButton>("btn_calc_start"), Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    get<QPushButton>("btn_clr")->setFocus();
+    QTest::keyClick(get<QPushButton>("btn_clr"), Qt::Key_Return);
+    EXPECT_TRUE(texts("lst_num").isEmpty());
+}
+
 TEST_F(Window, TheAboutMessageOnF1) {
     key(box("txt_num"), Qt::Key_F1, Qt::NoModifier);
     const QString text =

@@ -585,6 +585,68 @@ TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
     EXPECT_EQ(window->open_editor()->rec_count, 1);
 }
 
+// After a count the result window is the active window in front, also when it was open already
+// and the main window had been brought over it: Esc then closes it.
+TEST_F(MainWindow, CountBringsTheResultWindowToTheFront) {
+    open_rows({{"A", "7", 3}, {"B", "7", 4}});
+    click_row(list("code_list"), 0);
+    for (int count = 1; count <= 2; ++count) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        button("btn_Calc")->click();
+        QPointer<Result> result = window->open_result();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(result.data())) << "count " << count;
+    }
+    QPointer<Result> result = window->open_result();
+    QTest::keyClick(result.data(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(result);
+}
+
+TEST_F(MainWindow, ShowResultsBringsTheResultWindowToTheFront) {
+    action("fl005")->trigger();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    action("fl005")->trigger();
+    ASSERT_TRUE(window->open_result());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window->open_result()));
+}
+
+// The editor opens active with the focus in its cipher box, also when it was open already, so a
+// key typed for it never reaches the main window's code list.
+TEST_F(MainWindow, EditorOpensActiveWithTheFocusInTheCipherBox) {
+    open_rows({{"A", "7", 3}, {"B", "8", 4}});
+    click_row(list("code_list"), 0);
+    for (int opening = 1; opening <= 2; ++opening) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        action("fl001")->trigger();
+        AddCreate* editor = window->open_editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor)) << "opening " << opening;
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QStringLiteral("txt_shif"));
+        QTest::keyClick(focus, Qt::Key_3);
+    }
+    EXPECT_EQ(list("code_list")->currentRow(), 0);
+    EXPECT_EQ(selected_rows(list("code_list")), QList<int>({0}));
+}
+
+// Enter presses the focused command button, as Space does.
+TEST_F(MainWindow, EnterPressesTheFocusedButton) {
+    open_rows({{"A", "9", 1}, {"B", "1", 2}});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        button("btn_SortU")->setFocus();
+        QTest::keyClick(button("btn_SortU"), key);
+        EXPECT_EQ(texts(list("code_list")), QStringList({"1   ", "9   "}));
+        button("btn_SortL")->setFocus();
+        QTest::keyClick(button("btn_SortL"), key);
+        EXPECT_EQ(texts(list("code_list")), QStringList({"9   ", "1   "}));
+    }
+}
+
 TEST_F(MainWindow, ShortcutsWorkWhileTheCodeListHasTheFocus) {
     const QString path = register_file(raw_record("A", "1", 2));
     list("code_list")->setFocus();

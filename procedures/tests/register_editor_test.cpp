@@ -96,6 +96,58 @@ protected:
     QTemporaryDir dir;
 };
 
+// After each of its messages and dialogs the editor is active again with the focus where it was,
+// even when the dialog left another window active.
+TEST_F(Editor, TakesTheFocusBackAfterItsDialogs) {
+    QWidget other;
+    other.show();
+    dialogs.while_shown = [&other] {
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    };
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.data()));
+    box("txt_code")->setFocus();
+    dialogs.paths.push_back(std::nullopt);
+    button("btn_create")->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor.data()));
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_code"));
+
+    for (int i = 1; i < 20; ++i) {
+        add(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    }
+    box("txt_shif")->setFocus();
+    dialogs.answers.push_back(MsgAnswer::No);
+    button("btn_add")->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor.data()));
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_shif"));
+}
+
+TEST_F(Editor, EnterPressesTheFocusedButtonAndEscCloses) {
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.data()));
+    enter(QStringLiteral("A1"), QStringLiteral("7"), QStringLiteral("3"));
+    button("btn_add")->setFocus();
+    QTest::keyClick(button("btn_add"), Qt::Key_Return);
+    EXPECT_EQ(label(), QStringLiteral(" 2 из  2"));
+    button("btn_prev")->setFocus();
+    QTest::keyClick(button("btn_prev"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(label(), QStringLiteral(" 1 из  2"));
+    // Esc closes as the close box does: first the question about the unsaved record.
+    dialogs.answers.push_back(MsgAnswer::Cancel);
+    QTest::keyClick(box("txt_shif"), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Предупреждение"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(editor.isNull());
+    dialogs.answers.push_back(MsgAnswer::No);
+    QTest::keyClick(box("txt_shif"), Qt::Key_Escape);
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+}
+
 TEST_F(Editor, OpensBlank) {
     EXPECT_EQ(editor->objectName(), QStringLiteral("AddCreate"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Создание новой базы кодов выбытия."));

@@ -347,6 +347,18 @@ TEST_F(Window, EnterOnAFocusedButtonPressesThatButton) {
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Выберите контрольную дату !"));
 }
 
+// After Add, by Enter in any box or by the button, the next product is typed from its name.
+TEST_F(Window, AddGivesTheFocusBackToTheNameBox) {
+    for (const char* from : {"txt_pdate", "txt_price", "btn_add"}) {
+        type_entry(QStringLiteral("Стул"), "2", "7", "012005");
+        QWidget* start = child<QWidget>(from);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        ASSERT_EQ(entry_texts(), QStringList({"", "", "", ""})) << from;
+        EXPECT_EQ(QApplication::focusWidget(), box("txt_name")) << from;
+    }
+}
+
 TEST_F(Window, TheFiftyFirstProductIsRefusedAndClearAllBlanksAll) {
     for (int i = 1; i <= 51; ++i) {
         add(QStringLiteral("Товар %1").arg(i), "1", "2", "012004");

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 // A scripted stand-in for the dialog seam: records every call and answers from queues.
@@ -29,10 +30,16 @@ public:
     bool viewer_starts = true;
     QList<Call> calls;
     int unexpected = 0;
+    // Runs while each message or file dialog is "shown", as a real one would take the
+    // activation and the focus from its window.
+    std::function<void()> while_shown;
 
     MsgAnswer message(QWidget*, const QString& text, const QString& title, MsgIcon icon,
                       MsgButtons buttons) override {
         calls.append({Kind::Message, text, title, icon, buttons, {}, {}});
+        if (while_shown) {
+            while_shown();
+        }
         if (answers.empty()) {
             ++unexpected;
             return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
@@ -67,6 +74,9 @@ public:
 private:
     std::optional<QString> file(Kind kind, const FileRequest& request) {
         calls.append({kind, {}, {}, MsgIcon::Information, MsgButtons::Ok, request, {}});
+        if (while_shown) {
+            while_shown();
+        }
         if (paths.empty()) {
             ++unexpected;
             return std::nullopt;
