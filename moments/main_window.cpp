@@ -10,6 +10,7 @@
 #include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
+#include "ui/placement.h"
 #include "ui/window_keys.h"
 #include "ui_main_window.h"
 
@@ -40,8 +41,8 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose, true);
-    move(twips(3705), twips(3690));
     setFixedSize(twips(8190), twips(5685) + ui->menubar->sizeHint().height());
+    place_on_screen(this, QPoint(twips(3705), twips(3690)));
 
     connect(ui->txt_num, &QLineEdit::textChanged, this, [this] { on_txt_num_changed(); });
     connect(ui->txt_xi, &QLineEdit::textChanged, this, [this] { on_txt_xi_changed(); });

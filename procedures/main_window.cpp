@@ -13,6 +13,7 @@
 #include "ui/fit_label.h"
 #include "ui/form_setup.h"
 #include "ui/lists.h"
+#include "ui/placement.h"
 #include "ui/window_keys.h"
 #include "ui_main_window.h"
 
@@ -43,7 +44,6 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    move(twips(4305), twips(3150));
 
     // The cipher and count columns are for display only: disabled, yet as readable as the
     // code column beside them.
@@ -85,6 +85,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     show_time();
 
     setFixedSize(twips(7170), twips(6075) + ui->menubar->sizeHint().height());
+    place_on_screen(this, QPoint(twips(4305), twips(3150)));
 
     connect(ui->fl001, &QAction::triggered, this, [this] { on_fl001_clicked(); });
     connect(ui->fl002, &QAction::triggered, this, [this] { on_fl002_clicked(); });

@@ -3,11 +3,10 @@
 #include "form_widgets.h"
 #include "twips.h"
 #include "ui/form_setup.h"
+#include "ui/placement.h"
 #include "ui/window_keys.h"
 #include "ui_result_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 ResultShade advance_tick(int& tick) {
@@ -34,10 +33,7 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     prepare_form(this);
 
     make_owned_tool_window(this, QSize(twips(5010), twips(1755)));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centre_on_screen(this);
 
     text_timer_ = new QTimer(this);
     text_timer_->setObjectName(QStringLiteral("text_timer"));

@@ -8,6 +8,7 @@
 #include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
+#include "ui/placement.h"
 #include "ui/twips.h"
 #include "ui_main_window.h"
 
@@ -81,7 +82,7 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(8220), twips(9375) + ui->menubar->sizeHint().height());
     // The form's place on the screen; the form file keeps only its size for the top level.
-    move(twips(3570), twips(1440));
+    place_on_screen(this, QPoint(twips(3570), twips(1440)));
 
     for (QListWidget* list :
          {ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add,

@@ -2,6 +2,7 @@
 #include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
+#include "placement_check.h"
 #include "rows_in_line.h"
 #include "twips.h"
 #include "type_text.h"
@@ -682,6 +683,11 @@ TEST_F(Window, EnterPressesTheFocusedButton) {
     get<QPushButton>("btn_clr")->setFocus();
     QTest::keyClick(get<QPushButton>("btn_clr"), Qt::Key_Return);
     EXPECT_TRUE(texts("lst_num").isEmpty());
+}
+
+// 3705, 3690 twips, or inside the screen where that does not fit.
+TEST_F(Window, WindowsOnTheScreen) {
+    expect_on_screen(w.get(), QPoint(247, 246));
 }
 
 TEST_F(Window, TheAboutMessageOnF1) {

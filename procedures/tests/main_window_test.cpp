@@ -3,6 +3,7 @@
 #include "form_widgets.h"
 #include "helpers.h"
 #include "main_window.h"
+#include "placement_check.h"
 #include "register_editor.h"
 #include "result_window.h"
 #include "rows_in_line.h"
@@ -645,6 +646,19 @@ TEST_F(MainWindow, EnterPressesTheFocusedButton) {
         QTest::keyClick(button("btn_SortL"), key);
         EXPECT_EQ(texts(list("code_list")), QStringList({"9   ", "1   "}));
     }
+}
+
+// 4305, 3150 twips; the result window is centred, and both stay inside the screen.
+TEST_F(MainWindow, WindowsOnTheScreen) {
+    expect_on_screen(window.get(), QPoint(287, 210));
+    action("fl005")->trigger();
+    ASSERT_TRUE(window->open_result());
+    QWidget* result = window->open_result();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame(result->pos(), result->frameGeometry().size());
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 16);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 16);
 }
 
 TEST_F(MainWindow, ShortcutsWorkWhileTheCodeListHasTheFocus) {

@@ -1,6 +1,7 @@
 #include "code_page.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "placement_check.h"
 #include "qt_print.h"
 #include "rows_in_line.h"
 #include "type_text.h"
@@ -155,6 +156,11 @@ TEST_F(Window, OpensAtItsPlaceWithAFixedSize) {
     EXPECT_EQ(w.size(), QSize(548, 625 + w.menuBar()->height()));
     EXPECT_EQ(w.minimumSize(), w.size());
     EXPECT_EQ(w.maximumSize(), w.size());
+}
+
+// 3570, 1440 twips, or inside the screen where that does not fit.
+TEST_F(Window, WindowsOnTheScreen) {
+    expect_on_screen(&w, QPoint(238, 96));
 }
 
 TEST_F(Window, AddAppendsRowsAndEmptiesTheEntry) {
