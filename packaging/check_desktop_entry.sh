@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# check_desktop_entry.sh DESKTOP_FILE PROGRAM APP_ID [DESKTOP_FILE_VALIDATE]
-# The entry passes desktop-file-validate (errors and warnings fail, hints do not) and is the
-# one the program needs: file name APP_ID.desktop, Exec and TryExec the program, Icon the
-# APP_ID, a Russian Name and Comment, the team's categories.
+# check_desktop_entry.sh DESKTOP_FILE PROGRAM APP_ID [DESKTOP_FILE_VALIDATE [EXEC]]
+# The entry passes desktop-file-validate with nothing to report (errors, warnings and hints
+# all fail) and is the one the program needs: file name APP_ID.desktop, Exec the program (with
+# %f where it takes a file; exactly EXEC when given), TryExec the program, Icon the APP_ID, an
+# English Name and Comment with Russian translations, exactly one main category.
 set -euo pipefail
-file=$1 program=$2 app_id=$3 validate=${4:-}
+file=$1 program=$2 app_id=$3 validate=${4:-} exec_line=${5:-}
 [ -n "$validate" ] || validate=$(command -v desktop-file-validate || true)
 fail() {
   echo "desktop entry $file: $*" >&2
@@ -16,9 +17,7 @@ fail() {
 [ "$(basename "$file")" = "$app_id.desktop" ] || fail "file name is not $app_id.desktop"
 
 out=$("$validate" "$file" 2>&1) || fail "does not validate: $out"
-if grep -E ': (error|warning):' <<<"$out" >&2; then
-  fail "the validator reports the lines above"
-fi
+[ -z "$out" ] || fail "the validator reports: $out"
 
 # The value of KEY in the [Desktop Entry] group.
 value() {
@@ -33,22 +32,34 @@ expect() {
   [ "$got" = "$2" ] || fail "$1 is '$got', expected '$2'"
 }
 expect Type Application
-# The statement viewer opens the file it is given and stays out of the menu: unsold starts it.
-if [ "$program" = kvadriga-viewer ]; then
-  expect Exec "$program %f"
-  expect NoDisplay true
+if [ -n "$exec_line" ]; then
+  expect Exec "$exec_line"
 else
-  expect Exec "$program"
+  exec_now=$(value Exec)
+  [ "$exec_now" = "$program" ] || [ "$exec_now" = "$program %f" ] ||
+    fail "Exec is '$exec_now', expected '$program' or '$program %f'"
+fi
+# The statement viewer stays out of the menu: unsold starts it.
+if [ "$program" = kvadriga-viewer ]; then
+  expect NoDisplay true
 fi
 expect TryExec "$program"
 expect Icon "$app_id"
 expect Terminal false
-expect Categories "Qt;Education;Office;"
 expect StartupWMClass "$program"
+
+# One main category, so the program stands once in the menus.
+main=$(tr ';' '\n' <<<"$(value Categories)" |
+  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main" -eq 1 ] || fail "Categories '$(value Categories)' hold $main main categories, not one"
+
+cyrillic() { LC_ALL=C grep -q $'[\xd0\xd1]' <<<"$1"; }
 for key in Name Comment; do
   text=$(value "$key")
   [ -n "$text" ] || fail "no $key"
-  # Russian: the text holds Cyrillic letters (UTF-8 lead bytes 0xD0 or 0xD1).
-  LC_ALL=C grep -q $'[\xd0\xd1]' <<<"$text" || fail "$key '$text' is not Russian"
+  ! cyrillic "$text" || fail "$key '$text' is not the English default"
+  ru=$(value "$key[ru]")
+  [ -n "$ru" ] || fail "no $key[ru]"
+  cyrillic "$ru" || fail "$key[ru] '$ru' is not Russian"
 done
 echo "desktop entry $file: ok"

@@ -156,6 +156,22 @@ else
   fail "hardening-check not found (package devscripts)"
 fi
 
+# AppStream: a metainfo file per program shown in the menus, which with the desktop entries it
+# names validates as installed, offline, with nothing to report.
+for i in "${!programs[@]}"; do
+  program=${programs[$i]} app_id=${app_ids[$i]}
+  grep -qx 'NoDisplay=true' "$root/usr/share/applications/$app_id.desktop" 2>/dev/null && continue
+  [ -f "$root/usr/share/metainfo/$app_id.metainfo.xml" ] ||
+    fail "$program: no usr/share/metainfo/$app_id.metainfo.xml"
+done
+if command -v appstreamcli >/dev/null; then
+  out=$(appstreamcli validate-tree --no-net --pedantic --no-color "$root" 2>&1) ||
+    fail "appstreamcli validate-tree: $out"
+  ! grep -E '^[EWIP]: ' <<<"$out" >&2 || fail "appstreamcli reports the lines above"
+else
+  fail "appstreamcli not found (package appstream)"
+fi
+
 # lintian: no error and no warning; the tags of lower levels are only shown.
 if command -v lintian >/dev/null; then
   lintian_out=$(lintian --display-info --pedantic --suppress-tags-from-file /dev/null "$deb" 2>&1 || true)
