@@ -7,6 +7,7 @@
 #include "summary_window.h"
 #include "twips.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
@@ -73,6 +74,7 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     keep_boxes_one_line(this);
     keep_rows_in_line({ui->lst_num, ui->lst_xi, ui->lst_yi});
     enter_presses_focused_button(this);
+    name_list_items_without_padding(this);
 
     form_load();
     ui->txt_num->setFocus();

@@ -10,6 +10,7 @@
 #include "result_window.h"
 #include "twips.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/fit_label.h"
 #include "ui/form_setup.h"
 #include "ui/lists.h"
@@ -103,6 +104,7 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->btn_SortL, &QPushButton::clicked, this, [this] { on_btn_SortL_clicked(); });
     connect(ui->btn_Calc, &QPushButton::clicked, this, [this] { on_btn_Calc_clicked(); });
     enter_presses_focused_button(this);
+    name_list_items_without_padding(this);
 
     form_load();
 }
@@ -307,8 +309,10 @@ void MW::count_for_code() {
     label->setText(label->text() + QStringLiteral("\n\n") + blanks + display_int(summ) +
                    QStringLiteral("\n\n") + blanks + QStringLiteral("человек(а)."));
     // Shown in front, also when it was open already behind this window: it has no taskbar
-    // entry, and Show results is disabled after a count.
+    // entry, and Show results is disabled after a count. The focus on the label has a screen
+    // reader read the total just written.
     bring_to_front(window);
+    label->setFocus(Qt::OtherFocusReason);
     summ = 0;
 }
 

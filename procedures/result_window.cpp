@@ -41,6 +41,8 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     connect(text_timer_, &QTimer::timeout, this, [this] { on_text_timer_timer(); });
 
     escape_closes(this);
+    // The label takes the focus when a count writes it, so that screen readers read it out.
+    ui->lbl_rez->setFocusPolicy(Qt::TabFocus);
 
     form_load(summ);
     text_timer_->start();

@@ -4,6 +4,7 @@
 #include "record_file.h"
 #include "statement.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/dialogs.h"
 #include "ui/form_setup.h"
 #include "ui/lists.h"
@@ -106,6 +107,7 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::on_btn_unrez_clr_clicked);
     connect(ui->btn_save, &QPushButton::clicked, this, &MW::on_btn_save_clicked);
     connect(ui->ab001, &QAction::triggered, this, &MW::on_ab001_click);
+    name_list_items_without_padding(this);
 
     // btn_add is the window's default button. A main window has none of its own, so the Enter
     // key is a window shortcut; it also reaches the text boxes, which do not claim it.

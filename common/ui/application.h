@@ -34,7 +34,8 @@ QString desktop_id(const ProgramInfo& info);
 
 // What every program does at start before it creates its main window: Qt's Russian
 // translation for the standard dialogs and buttons ("Да", "Нет", "Открыть"), and the mapping of
-// the forms' font names to fonts of this system that have Cyrillic glyphs.
+// the forms' font names to fonts of this system that have Cyrillic glyphs; and the programs'
+// additions to what screen readers are told (accessibility.h).
 void setup_application(QApplication& app);
 
 QStringList arguments_of(int argc, char** argv);

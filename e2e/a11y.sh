@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# a11y.sh BUILD_DIR: the screen-reader check (a11y_check.py) under a private Xvfb and a private
+# D-Bus session bus that carries the AT-SPI bus.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+launcher=
+for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$f" ] && launcher=$f && break
+done
+[ -n "$launcher" ] || { echo "a11y: no at-spi-bus-launcher (package at-spi2-core)"; exit 1; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "a11y: no python3-pyatspi"; exit 1; }
+
+tmp=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || { echo "a11y: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
+unset QT_QPA_PLATFORM
+
+# The session bus, the AT-SPI bus launched on it, then the check; all end with the session.
+dbus-run-session -- bash -c '
+  "$1" --launch-immediately &
+  launcher=$!
+  sleep 1
+  status=0
+  /usr/bin/python3 "$2" "$3" "$4" || status=$?
+  kill "$launcher" 2>/dev/null || true
+  exit $status
+' a11y "$launcher" "$here/a11y_check.py" "$build" "$tmp" 2> >(grep -v -e 'Failed to set fd limit' >&2)
