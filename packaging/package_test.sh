@@ -126,7 +126,7 @@ for f in "$root"/usr/bin/*; do
 done
 
 # The documentation Debian asks for.
-for f in copyright changelog.gz; do
+for f in copyright changelog.gz README.md procedures.md unsold.md moments.md; do
   [ -f "$root/usr/share/doc/kvadriga/$f" ] || fail "no usr/share/doc/kvadriga/$f"
 done
 head -n 1 "$root/usr/share/doc/kvadriga/copyright" |
