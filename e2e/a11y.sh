@@ -19,15 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "a11y: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
-unset QT_QPA_PLATFORM
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
+start_xvfb "$tmp"
 
 # The session bus, the AT-SPI bus launched on it, then the check; all end with the session.
 dbus-run-session -- bash -c '
