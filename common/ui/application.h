@@ -9,7 +9,7 @@
 #include <cstdio>
 
 // What a program tells about itself: its name (the executable's, the desktop id's last part),
-// the Russian line of its help, and whether it takes a file to open at start.
+// the Russian line of its help, and what the file it takes to open at start is.
 struct ProgramInfo {
     QString name;
     QString summary;
@@ -30,6 +30,7 @@ CommandLine parse_command_line(const QStringList& arguments, const ProgramInfo& 
 // The application's name, version, organisation and desktop file name, so that the desktop
 // (the Wayland app id, the window's class) finds the program's desktop entry.
 void set_identity(const ProgramInfo& info);
+// "ru.kvadriga." and the program's name: the desktop entry's and the metainfo's id.
 QString desktop_id(const ProgramInfo& info);
 
 // What every program does at start before it creates its main window: Qt's Russian
@@ -38,6 +39,7 @@ QString desktop_id(const ProgramInfo& info);
 // additions to what screen readers are told (accessibility.h).
 void setup_application(QApplication& app);
 
+// main()'s arguments as texts, the program's own path first.
 QStringList arguments_of(int argc, char** argv);
 
 // A program's whole main(): the command line, the application with the setup above, the real
