@@ -16,15 +16,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "screenshots: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$tmp/display")"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
+# shellcheck source=../e2e/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
+start_xvfb "$tmp" -dpi 96
+unset QT_SCALE_FACTOR QT_FONT_DPI
 export QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$tmp"
 
 status=0
