@@ -5,6 +5,6 @@ int main(int argc, char** argv) {
     const ProgramInfo info{
         QStringLiteral("moments"),
         QStringLiteral("Точечные оценки: начальные и центральные моменты рядов замеров."),
-        QStringLiteral("Файл замеров, который открыть при запуске.")};
+        QStringLiteral("Файл замеров, который открыть при запуске."), QString()};
     return run_main_window<MW>(argc, argv, info);
 }

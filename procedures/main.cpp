@@ -6,6 +6,6 @@ int main(int argc, char** argv) {
         QStringLiteral("procedures"),
         QStringLiteral(
             "Работа с кодами выбытия: база записей, сортировка и подсчёт выбывших по коду."),
-        QStringLiteral("Файл базы кодов выбытия, который открыть при запуске.")};
+        QStringLiteral("Файл базы кодов выбытия, который открыть при запуске."), QString()};
     return run_main_window<MW>(argc, argv, info);
 }

@@ -4,6 +4,7 @@
 int main(int argc, char** argv) {
     const ProgramInfo info{
         QStringLiteral("unsold"),
-        QStringLiteral("Справка о нереализованной продукции на контрольную дату."), QString()};
+        QStringLiteral("Справка о нереализованной продукции на контрольную дату."), QString(),
+        QString()};
     return run_main_window<MW>(argc, argv, info);
 }

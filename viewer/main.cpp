@@ -5,6 +5,15 @@
 
 // kvadriga-viewer FILE: shows one text file; started by unsold on the statement it wrote.
 int main(int argc, char** argv) {
+    const ProgramInfo info{
+        QStringLiteral("kvadriga-viewer"),
+        QStringLiteral("Просмотр справки: текстовый файл в кодировке Windows-1251, печать и PDF."),
+        QStringLiteral("Текстовый файл, который показать."), QStringLiteral("viewer")};
+    const CommandLine line = parse_command_line(arguments_of(argc, argv), info);
+    if (!line.run) {
+        return finish_command_line(line);
+    }
+    set_identity(info);
     QApplication app(argc, argv);
     setup_application(app);
     RealDialogs dialogs;

@@ -8,8 +8,9 @@
 namespace {
 
 const ProgramInfo with_file{QStringLiteral("procedures"), QStringLiteral("Кратко."),
-                            QStringLiteral("Файл базы.")};
-const ProgramInfo without_file{QStringLiteral("unsold"), QStringLiteral("Кратко."), QString()};
+                            QStringLiteral("Файл базы."), QString()};
+const ProgramInfo without_file{QStringLiteral("unsold"), QStringLiteral("Кратко."), QString(),
+                               QString()};
 
 CommandLine parse(const ProgramInfo& info, QStringList args) {
     args.prepend(QStringLiteral("/usr/bin/") + info.name);
@@ -111,6 +112,8 @@ TEST(Identity, NameVersionDomainAndDesktopFile) {
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(KV_VERSION));
     EXPECT_EQ(QCoreApplication::organizationDomain(), QStringLiteral("kvadriga.ru"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("ru.kvadriga.procedures"));
+    const ProgramInfo viewer{QStringLiteral("kvadriga-viewer"), {}, {}, QStringLiteral("viewer")};
+    EXPECT_EQ(desktop_id(viewer), QStringLiteral("ru.kvadriga.viewer"));
     // The window titles stay as the forms give them: no display name is appended.
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QStringLiteral("procedures"));
 }

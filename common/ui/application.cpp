@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace {
 
 // Qt's options that QApplication takes from the command line itself: accepted here and left
@@ -95,8 +97,15 @@ CommandLine parse_command_line(const QStringList& arguments, const ProgramInfo& 
     return line;
 }
 
+int finish_command_line(const CommandLine& line) {
+    std::fputs(line.output.toLocal8Bit().constData(), stdout);
+    std::fputs(line.error.toLocal8Bit().constData(), stderr);
+    return line.exit_code;
+}
+
 QString desktop_id(const ProgramInfo& info) {
-    return QStringLiteral("ru.kvadriga.") + info.name;
+    return QStringLiteral("ru.kvadriga.") +
+           (info.desktop_name.isEmpty() ? info.name : info.desktop_name);
 }
 
 void set_identity(const ProgramInfo& info) {

@@ -6,14 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
-
 // What a program tells about itself: its name (the executable's, the desktop id's last part),
 // the Russian line of its help, and what the file it takes to open at start is.
 struct ProgramInfo {
     QString name;
     QString summary;
-    QString file_help; // what FILE is, for a program that takes one; empty when it takes none
+    QString file_help;    // what FILE is, for a program that takes one; empty when it takes none
+    QString desktop_name; // the desktop id's last part where it is not the name
 };
 
 // The command line read before any window exists, so that --help and --version work without
@@ -26,11 +25,15 @@ struct CommandLine {
     QString file;   // the absolute path to open at start; empty for none
 };
 CommandLine parse_command_line(const QStringList& arguments, const ProgramInfo& info);
+// For a command line that does not run the program: prints its output and error, gives the
+// exit code.
+int finish_command_line(const CommandLine& line);
 
 // The application's name, version, organisation and desktop file name, so that the desktop
 // (the Wayland app id, the window's class) finds the program's desktop entry.
 void set_identity(const ProgramInfo& info);
-// "ru.kvadriga." and the program's name: the desktop entry's and the metainfo's id.
+// "ru.kvadriga." and the program's name (or desktop name): the desktop entry's and the
+// metainfo's id.
 QString desktop_id(const ProgramInfo& info);
 
 // What every program does at start before it creates its main window: Qt's Russian
@@ -49,9 +52,7 @@ QStringList arguments_of(int argc, char** argv);
 template <class Window> int run_main_window(int argc, char** argv, const ProgramInfo& info) {
     const CommandLine line = parse_command_line(arguments_of(argc, argv), info);
     if (!line.run) {
-        std::fputs(line.output.toLocal8Bit().constData(), stdout);
-        std::fputs(line.error.toLocal8Bit().constData(), stderr);
-        return line.exit_code;
+        return finish_command_line(line);
     }
     set_identity(info);
     QApplication app(argc, argv);
