@@ -3,6 +3,7 @@
 #include "numbers.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
+#include "ui/window_keys.h"
 #include "ui_summary_window.h"
 
 #include <QHeaderView>
@@ -21,7 +22,8 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
     connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
-    close_on_escape(this);
+    escape_closes(this);
+    enter_presses_focused_button(this);
 
     show_rows(table_, next_row_, {});
 }

@@ -2,6 +2,7 @@
 
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
+#include "ui/window_keys.h"
 #include "ui_code_summary_window.h"
 
 #include <QHeaderView>
@@ -17,7 +18,8 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
     connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
-    close_on_escape(this);
+    escape_closes(this);
+    enter_presses_focused_button(this);
 
     show_register({}, {}, 0);
 }

@@ -1,7 +1,6 @@
 #include "read_only_table.h"
 
 #include <QHeaderView>
-#include <QShortcut>
 #include <QTableWidget>
 
 void fill_table(QTableWidget* table, const QStringList& columns, const QStringList& rows,
@@ -42,9 +41,4 @@ void fit_table(QTableWidget* table) {
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     table->updateGeometry();
-}
-
-void close_on_escape(QWidget* window) {
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(esc, &QShortcut::activated, window, &QWidget::close);
 }

@@ -17,6 +17,3 @@ void set_rows_bold(QTableWidget* table, int count);
 // Sizes the columns to their texts; a table whose form adjusts it to its contents then shows
 // every row and column without scrolling.
 void fit_table(QTableWidget* table);
-
-// Esc closes the summary window, as its «Закрыть» button does.
-void close_on_escape(QWidget* window);

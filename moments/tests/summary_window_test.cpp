@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -113,6 +114,19 @@ TEST_F(SummaryWindow, CtrlMOpensOneModelessWindowEvenFromAnEntryBox) {
     EXPECT_EQ(w->open_summary(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(dialogs.calls.isEmpty());
+}
+
+// Enter presses the focused button, as in every window: «Закрыть» closes the summary.
+TEST_F(SummaryWindow, EnterPressesTheFocusedButton) {
+    open_summary();
+    QPointer<Summary> s = w->open_summary();
+    ASSERT_TRUE(s);
+    auto* close_button = s->findChild<QPushButton*>(QStringLiteral("btn_close"));
+    ASSERT_NE(close_button, nullptr);
+    close_button->setFocus();
+    QTest::keyClick(close_button, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
 }
 
 TEST_F(SummaryWindow, ShowsTheMessagesFiguresAndFollowsEveryChange) {
