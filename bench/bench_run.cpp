@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_run PROBE [ARGS...]
 // Starts one start-up probe and prints "<milliseconds from process start to first paint>
 // <peak resident set size in KiB>". The start is taken just before the process is spawned,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start-up probe: starts the way the program's main() does (or, built as the baseline, shows
 // a bare QWidget), and once the main window has been shown and painted once prints the time
 // of that moment (CLOCK_MONOTONIC, nanoseconds) on standard output and quits. bench_run takes

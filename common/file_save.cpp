@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-file save of the record and text files: it never leaves a half-written file and
 // never changes who the file belongs to or what links to it (vim's backupcopy=auto is the
 // model: replace by rename only where that keeps all of it, else write into the file itself).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pick one of five: t = 4 * r as a 32-bit float, taken to the nearest whole number with halves

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # a11y.sh BUILD_DIR: the screen-reader check (a11y_check.py) under a private Xvfb and a private
 # D-Bus session bus that carries the AT-SPI bus.
 set -euo pipefail

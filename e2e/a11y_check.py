@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """a11y_check.py BUILD_DIR WORK_DIR: what a screen reader finds in the real programs.
 
 Runs inside a private D-Bus session with the AT-SPI bus and an X server (see a11y.sh). Starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read_clipboard: prints the X clipboard's text (UTF-8) as its owner gives it, for the
 // end-to-end tests that copy a window's text.
 #include <QClipboard>

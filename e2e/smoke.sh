@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # smoke.sh PROGRAM CAPTION SCREENSHOT WM_CLOSE [ARGUMENT...]
 # Starts the real program (with the arguments, if any) under a private Xvfb, waits for its main window with exactly this
 # caption, keeps a screenshot, closes the window as a window manager would and expects the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # statement_road.sh UNSOLD READ_CLIPBOARD WM_CLOSE
 # The statement's whole road with the real programs under a private Xvfb: unsold's
 # «Сохранить в файл (*txt)» is clicked, the save dialog is given a path, unsold writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close the way a window manager's close box does (WM_DELETE_WINDOW), so
 // that the smoke test sees the program's own clean shutdown rather than a killed process.
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end and screenshot scripts: start_xvfb DIR [XVFB_OPTION...] starts a
 # private Xvfb on a free display, sets xvfb to its process id and DISPLAY to it, and unsets
 # QT_QPA_PLATFORM.

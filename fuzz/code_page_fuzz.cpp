@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 bytes decode to one character each and encode back to the same bytes (a byte
 // without a character comes back as "?"); any text encodes to one byte a character.
 #include "code_page.h"

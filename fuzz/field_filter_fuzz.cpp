@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit-only filter keeps a text only when it fits the limit and ends in an allowed digit,
 // and its value is the parsed text when that fits 16 bits; the entry form empties the rest.
 #include "field_filter.h"

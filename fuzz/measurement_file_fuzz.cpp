@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement reader takes at most 50 rows, never a row with the number 0 nor one after
 // it, never an incomplete record, and every row taken is its record decoded; a row written
 // and read again is the same row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number parsing never yields NaN, whatever the text; the number display of a finite float
 // reads back to the same value within its 7 digits and never uses a comma.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register reader, on a real file holding the input: it takes rows 1, 2, ... k in order,
 // never more than 20, each row exactly its record's bytes, and it stops only at the limit, at
 // the end of the file or at a record whose count is 0.
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t at = static_cast<std::size_t>(n - 1) * wd_record_length;
         FUZZ_CHECK(at + wd_record_length <= size);
         FUZZ_CHECK(table[n - 1].col != 0);
-        FUZZ_CHECK(std::memcmp(record_bytes(table[n - 1]).constData(), data + at,
-                               wd_record_length) == 0);
+        FUZZ_CHECK(
+            std::memcmp(record_bytes(table[n - 1]).constData(), data + at, wd_record_length) == 0);
     }
     const std::size_t next = static_cast<std::size_t>(taken) * wd_record_length;
     if (taken < register_rows && next + wd_record_length <= size) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statement builder: whatever the products hold, the file is its lines, each followed by
 // CR LF, one Windows-1251 byte a character and no byte-order mark; every product line starts
 // with the 40 characters of the name and its price reads back as the price.

@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 kv_add_fuzzer(fuzz_statement statement_fuzz.cpp unsold_core)

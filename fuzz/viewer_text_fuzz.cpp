@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's decoding of any bytes: only tab and LF remain of the control characters, no line
 // is longer than the display limit, every mark stands for one unprintable character, UTF-8 is
 // chosen only after its mark, and Windows-1251 keeps one character a byte.

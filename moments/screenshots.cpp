@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the README's pictures of moments on the present display: the main window with rows
 // typed, the message of a computed moment over it, and the moments summary.
 //   moments_screenshots FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_desktop_entry.sh DESKTOP_FILE PROGRAM APP_ID [DESKTOP_FILE_VALIDATE [EXEC]]
 # The entry passes desktop-file-validate with nothing to report (errors, warnings and hints
 # all fail) and is the one the program needs: file name APP_ID.desktop, Exec the program (with

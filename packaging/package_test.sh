@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_test.sh CPACK_CONFIG PROGRAM=APP_ID...
 # Builds the Debian package into a temporary folder, unpacks it with dpkg-deb -x and checks
 # what users get: the control fields, every program, its desktop entry and its icons, and that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the README's pictures of procedures on the present display: the main window with a
 // register open and a code chosen, the result window of a count, the register editor, the
 // summary by code.

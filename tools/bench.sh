@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./dev bench: start-up benchmark of the programs against a bare Qt Widgets window.
 # tools/bench.sh ROOT [RUNS]
 # Builds the probes in build/ (or KV_BENCH_BUILD) with the programs' libraries and the

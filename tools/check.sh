@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./dev check: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any finding ends the test), then the end-to-end suite (label e2e) on the normal build.
 set -euo pipefail

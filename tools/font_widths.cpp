@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures every caption of the three programs' forms at its own size with each candidate
 // font and prints a Markdown table: how wide the caption is laid out in its box (the box's
 // width and height from the form, in pixels at 96 dpi), and whether it fits there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./dev fuzz [seconds]: builds the libFuzzer targets with clang (with ASan and UBSan) and runs
 # each for the given time on a copy of its seed corpus; prints the executions of each.
 set -euo pipefail

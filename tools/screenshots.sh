@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh ROOT BUILD
 # Renders the README's pictures into ROOT/docs/screenshots: starts a private Xvfb at 96 dpi
 # and runs every program's screenshot tool (BUILD/<program>/<program>_screenshots) on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the README's pictures of unsold on the present display: the main window with a
 // formed statement, and the statement file it writes in the statement viewer.
 //   unsold_screenshots FOLDER

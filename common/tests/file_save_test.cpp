@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save keeps the file it replaces: its owner, group, mode, extended attributes and links, for
 // root and for ordinary users (those cases run in a child that drops root), and it replaces
 // nothing that is not a regular file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line rule for pasted and dropped text, on a plain window with two boxes.
 #include "ui/one_line_boxes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real seam: the message box a user sees, and the file dialog's preset and its cancel.
 #include "file_faults.h"
 #include "ui/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Form geometry is given in twips, 1440 to the screen's logical inch: 15 twips make a pixel at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File faults through the real window: each failed command names the file and the reason,
 // keeps the rows and the caption, and leaves an earlier file byte for byte.
 #include "fake_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window looks as drawn: every caption fits and no line crosses one, at the screen's
 // DPI (the suite runs these cases again at 120 dpi).
 #include "caption_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_chart.h"
 #include "code_summary_window.h"
 #include "fake_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File faults through the real windows: the main window's Open and the editor's Save as name
 // the file and the reason, keep what was shown and leave an earlier file byte for byte; damaged
 // files are read by the reading rules without a complaint and stay as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_dialogs.h"
 #include "form_widgets.h"
 #include "helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statement's save under file faults, through the real window: each failure names the file
 // and the reason, starts no viewer, keeps the tables, and leaves an earlier file byte for byte.
 #include "code_page.h"

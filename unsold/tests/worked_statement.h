@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The worked statement: two products (a desk, 10 at 1500, planned 03.2004; a chair, 25 at 350,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a statement: unsold's real window writes it, the viewer shows it, and its
 // PDF and its printout hold the same Russian title line.
 #include "fake_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding for the display: Windows-1251 unless the file is UTF-8 with its mark, line breaks
 // made LF, bytes that are not text made visible and counted, giant lines broken.
 #include "code_page.h"

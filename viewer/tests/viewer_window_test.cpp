@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's window: the text as the file holds it, its menus and shortcuts, zoom, the
 // desktop's handler and its failures, and the messages for files it cannot show.
 #include "code_page.h"
