@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Licence lines: every source file of the project names its licence in an SPDX line near its top.
 #   tools/spdx.sh          lists the files without one (exit 1 when there are any)
 #   tools/spdx.sh --add    adds the line to them
