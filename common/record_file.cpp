@@ -37,7 +37,7 @@ std::optional<QString> read_refusal(mode_t mode) {
     return S_ISDIR(mode) ? qt_error_string(EISDIR) : not_regular_file_reason();
 }
 
-RecordsRead read_records(const QString& path, int length, int count) {
+RecordsRead read_records(const QString& path, int length, int count, MissingFile missing) {
     RecordsRead out;
     const auto fail = [&](FileOp op, const QString& reason) {
         out.bytes.clear();
@@ -56,7 +56,7 @@ RecordsRead read_records(const QString& path, int length, int count) {
     }
     constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(name.constData(), O_RDONLY | flags);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && errno == ENOENT && missing == MissingFile::Create) {
         // A missing file is created; when that fails, its reason is the one to give.
         fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0666);
     }

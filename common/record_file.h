@@ -32,13 +32,18 @@ struct RecordsRead {
     std::optional<FileError> error;
 };
 
+// What reading does with a path that names no file: the Open dialog's rule creates it empty; a
+// name typed on a command line is refused with the system's reason, so a typo makes nothing.
+enum class MissingFile { Create, Refuse };
+
 // Reads the first `count` records of `length` bytes with a single open and as few reads as the
 // system allows, so the records come from one version of the file however it changes meanwhile,
-// and a slow file costs its delay once. A missing file is created empty and an existing one is
-// left as it is. Anything but a regular file (a folder, FIFO, device, socket, a link that
-// leads nowhere but round) is refused before it is opened, so nothing blocks and no device is
-// touched. The caller applies its reading rules to the bytes.
-RecordsRead read_records(const QString& path, int length, int count);
+// and a slow file costs its delay once. A missing file is created empty or refused, as `missing`
+// says, and an existing one is left as it is. Anything but a regular file (a folder, FIFO,
+// device, socket, a link that leads nowhere but round) is refused before it is opened, so
+// nothing blocks and no device is touched. The caller applies its reading rules to the bytes.
+RecordsRead read_records(const QString& path, int length, int count,
+                         MissingFile missing = MissingFile::Create);
 
 // Replaces the whole file by exactly these records, back to back (see save_file).
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records);

@@ -349,11 +349,23 @@ void MW::on_m_open_clicked() {
 
 void MW::open_path(const QString& path) {
     file_name = path;
-    const MeasurementRead read = read_measurements(file_name);
+    read_into_table(MissingFile::Create);
+}
+
+void MW::open_start_file(const QString& path) {
+    const QString before = file_name;
+    file_name = path;
+    if (!read_into_table(MissingFile::Refuse)) {
+        file_name = before;
+    }
+}
+
+bool MW::read_into_table(MissingFile missing) {
+    const MeasurementRead read = read_measurements(file_name, missing);
     if (read.error) {
         dialogs_.message(this, read.error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
                          MsgButtons::Ok);
-        return;
+        return false;
     }
     on_btn_clr_clicked();
     for (const meas_row& row : read.rows) {
@@ -365,6 +377,7 @@ void MW::open_path(const QString& path) {
     set_caption_with_file();
     rows_unsaved_ = false;
     emit table_changed();
+    return true;
 }
 
 void MW::on_m_close_clicked() {

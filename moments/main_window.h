@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meas_row.h"
+#include "record_file.h"
 #include "ui/dialogs.h"
 
 #include <QLocale>
@@ -46,8 +47,11 @@ public:
     // The moments summary while it is open, else null.
     Summary* open_summary() const;
 
-    // The Open command's work once its dialog has given `path` (also a file named at start).
+    // The Open command's work once its dialog has given `path`.
     void open_path(const QString& path);
+    // A file named on the command line, opened as Open opens it, except that a missing file is
+    // not created; a file that cannot be opened leaves the window as at start.
+    void open_start_file(const QString& path);
 
 signals:
     // The rows of the table changed: a row was added, the table was cleared, opened or closed.
@@ -60,6 +64,9 @@ protected:
 
 private:
     void form_load();
+    // Reads the measurement file `file_name` into the table; false after the message when it
+    // cannot.
+    bool read_into_table(MissingFile missing);
 
     void on_txt_num_changed();
     void on_txt_xi_changed();

@@ -41,9 +41,9 @@ QList<meas_row> parse_measurements(QByteArrayView bytes) {
     return rows;
 }
 
-MeasurementRead read_measurements(const QString& path) {
+MeasurementRead read_measurements(const QString& path, MissingFile missing) {
     MeasurementRead out;
-    const RecordsRead file = read_records(path, record_length, max_rows);
+    const RecordsRead file = read_records(path, record_length, max_rows, missing);
     out.error = file.error;
     if (!file.error) {
         out.rows = parse_measurements(file.bytes);

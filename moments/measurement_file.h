@@ -25,12 +25,12 @@ meas_row decode_row(QByteArrayView record);
 QList<meas_row> parse_measurements(QByteArrayView bytes);
 
 // Reads a measurement file by the same rules, at one opening. A missing file is created empty
-// (and gives no rows); an existing one is left as it is.
+// (and gives no rows) or refused, as `missing` says; an existing one is left as it is.
 struct MeasurementRead {
     QList<meas_row> rows;
     std::optional<FileError> error;
 };
-MeasurementRead read_measurements(const QString& path);
+MeasurementRead read_measurements(const QString& path, MissingFile missing = MissingFile::Create);
 
 // Replaces the whole file by exactly these rows. With no rows nothing is written at all and no
 // file is created; a failed write leaves the old file as it was.

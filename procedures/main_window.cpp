@@ -184,6 +184,16 @@ void MW::on_fl002_clicked() {
 
 void MW::open_path(const QString& path) {
     last_open_ = path;
+    read_into_window(path, MissingFile::Create);
+}
+
+void MW::open_start_file(const QString& path) {
+    if (read_into_window(path, MissingFile::Refuse)) {
+        last_open_ = path;
+    }
+}
+
+bool MW::read_into_window(const QString& path, MissingFile missing) {
     const QString panel_before = panel1_->text();
     panel1_->setText(path);
 
@@ -191,13 +201,13 @@ void MW::open_path(const QString& path) {
     wd_table_t table = wd_table;
     wd_table_t read_buf = wd_read_buf;
     int last_taken = 0;
-    const std::optional<FileError> error =
-        read_register(path, read_buf, table, [&last_taken](int n) { last_taken = n; });
+    const std::optional<FileError> error = read_register(
+        path, read_buf, table, [&last_taken](int n) { last_taken = n; }, missing);
     if (error) {
         panel1_->setText(panel_before);
         dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
                          MsgButtons::Ok);
-        return;
+        return false;
     }
     wd_table = table;
     wd_read_buf = read_buf;
@@ -210,6 +220,7 @@ void MW::open_path(const QString& path) {
     ui->fl003->setEnabled(true);
     ui->an001->setEnabled(true);
     emit register_changed();
+    return true;
 }
 
 void MW::on_fl003_clicked() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record_file.h"
 #include "ui/dialogs.h"
 #include "wd_rec.h"
 
@@ -46,8 +47,11 @@ public:
     CodeSummaryWindow* open_code_summary() const;
     // The text of status panel 1.
     QString status_text() const;
-    // The Open command's work once its dialog has given `path` (also a file named at start).
+    // The Open command's work once its dialog has given `path`.
     void open_path(const QString& path);
+    // A file named on the command line, opened as Open opens it, except that a missing file is
+    // not created; a file that cannot be opened leaves the window as at start.
+    void open_start_file(const QString& path);
 
 signals:
     // A register was opened or closed.
@@ -55,6 +59,8 @@ signals:
 
 private:
     void form_load();
+    // Reads the register at `path` into the window; false after the message when it cannot.
+    bool read_into_window(const QString& path, MissingFile missing);
     void refill_lists();
     void add_row_to_lists(int n);
     // The result window, created (running its load step) when it is not open.

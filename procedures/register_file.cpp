@@ -24,8 +24,8 @@ wd_rec record_from_bytes(QByteArrayView bytes) {
 }
 
 std::optional<FileError> read_register(const QString& path, wd_table_t& read_buf, wd_table_t& table,
-                                       const std::function<void(int)>& taken) {
-    const RecordsRead file = read_records(path, wd_record_length, register_rows);
+                                       const std::function<void(int)>& taken, MissingFile missing) {
+    const RecordsRead file = read_records(path, wd_record_length, register_rows, missing);
     if (file.error) {
         return file.error;
     }

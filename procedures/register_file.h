@@ -23,10 +23,11 @@ wd_rec record_from_bytes(QByteArrayView bytes);
 // Reads a register: record n (1 to 20) goes into row n of `read_buf`; a record whose count is 0
 // ends the register, otherwise it is copied into row n of `table` and `taken(n)` is called.
 // Records from 21 on are never read; an incomplete record at the end reads as empty. The file
-// is read at one opening; a missing file is created empty. On a failure nothing is taken and
-// the error is returned.
+// is read at one opening; a missing file is created empty or refused, as `missing` says. On a
+// failure nothing is taken and the error is returned.
 std::optional<FileError> read_register(const QString& path, wd_table_t& read_buf, wd_table_t& table,
-                                       const std::function<void(int)>& taken);
+                                       const std::function<void(int)>& taken,
+                                       MissingFile missing = MissingFile::Create);
 
 // Replaces the whole file by rows 1 to `count` of `rows`, so the file holds exactly these
 // records. A failed save leaves the old file as it was.

@@ -49,15 +49,24 @@ QString error_title() {
 
 } // namespace
 
-std::optional<QString> file_argument(const QStringList& arguments, Dialogs& dialogs) {
-    if (arguments.size() == 2) {
-        return arguments[1];
+ProgramInfo viewer_program() {
+    return {
+        QStringLiteral("kvadriga-viewer"),
+        QStringLiteral("Просмотр справки: текстовый файл в кодировке Windows-1251, печать и PDF."),
+        QStringLiteral("Текстовый файл, который показать."), QStringLiteral("viewer")};
+}
+
+std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& file) {
+    if (file.isEmpty()) {
+        dialogs.message(nullptr,
+                        QStringLiteral("Программа просмотра показывает один файл: укажите его "
+                                       "имя.\r\nkvadriga-viewer ФАЙЛ"),
+                        error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        return nullptr;
     }
-    dialogs.message(nullptr,
-                    QStringLiteral("Программа просмотра показывает один файл: укажите его "
-                                   "имя.\r\nkvadriga-viewer ФАЙЛ"),
-                    error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
-    return std::nullopt;
+    auto viewer = std::make_unique<Viewer>(dialogs, file);
+    viewer->show();
+    return viewer;
 }
 
 Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QWidget* parent)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/application.h"
 #include "view_file.h"
 #include "view_text.h"
 
@@ -18,9 +19,11 @@ namespace Ui {
 class Viewer;
 }
 
-// The one file named after the program's name on the command line, or nothing after the
-// message that says one file must be named.
-std::optional<QString> file_argument(const QStringList& arguments, Dialogs& dialogs);
+// What kvadriga-viewer tells about itself on its command line.
+ProgramInfo viewer_program();
+// The viewer's window on `file`, the file its command line names, shown; with no file named,
+// null after the message that says one file must be named.
+std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& file);
 
 // The statement viewer's window: one text file shown read-only in a fixed-pitch font, with
 // print, PDF export, the desktop's own handler and zoom. It opens without taking the input

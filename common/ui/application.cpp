@@ -4,13 +4,14 @@
 #include "accessibility.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,28 @@ const char* const qt_value_options[] = {
     "display",         "geometry",           "title",         "name",
     "style",           "stylesheet",         "qmljsdebugger"};
 const char* const qt_flag_options[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+enum class Takes { Nothing, Value };
+
+// What an option of this name (without its dashes) takes; nothing for an unknown name.
+std::optional<Takes> option_takes(const QString& name) {
+    for (const char* flag : {"h", "help", "v", "version"}) {
+        if (name == QLatin1String(flag)) {
+            return Takes::Nothing;
+        }
+    }
+    for (const char* flag : qt_flag_options) {
+        if (name == QLatin1String(flag)) {
+            return Takes::Nothing;
+        }
+    }
+    for (const char* option : qt_value_options) {
+        if (name == QLatin1String(option)) {
+            return Takes::Value;
+        }
+    }
+    return std::nullopt;
+}
 
 QString help_text(const ProgramInfo& info) {
     const bool takes_file = !info.file_help.isEmpty();
@@ -46,51 +69,67 @@ CommandLine refused(const ProgramInfo& info, const QString& what) {
     return line;
 }
 
+QString quoted(const QString& word) {
+    return QStringLiteral("«") + word + QStringLiteral("»");
+}
+
 } // namespace
 
 CommandLine parse_command_line(const QStringList& arguments, const ProgramInfo& info) {
-    QCommandLineParser parser;
-    // Qt's own options are single-dash words (-platform, -style).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char* name : qt_value_options) {
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
+    // QApplication is given the words before the first "--" and reads its options there, so
+    // that is where ours end too; a value is never taken from beyond it.
+    const qsizetype double_dash = arguments.indexOf(QStringLiteral("--"), 1);
+    const qsizetype options_end = double_dash < 0 ? arguments.size() : double_dash;
+    QStringList files;
+    bool help = false;
+    bool version = false;
+    for (qsizetype i = 1; i < options_end; ++i) {
+        const QString& word = arguments.at(i);
+        if (word.size() < 2 || !word.startsWith(QLatin1Char('-'))) {
+            files.append(word); // "-" too, as a name
+            continue;
+        }
+        // One dash or two, as Qt reads its own options: -help is --help, --platform -platform.
+        const qsizetype dashes = word.startsWith(QStringLiteral("--")) ? 2 : 1;
+        const qsizetype equals = word.indexOf(QLatin1Char('='), dashes);
+        const QString typed = equals < 0 ? word : word.left(equals); // without its "=value"
+        const QString name = typed.mid(dashes);
+        const std::optional<Takes> takes = option_takes(name);
+        if (!takes) {
+            return refused(info, QStringLiteral("неизвестный параметр ") + quoted(word));
+        }
+        if (*takes == Takes::Nothing) {
+            if (equals >= 0) {
+                return refused(info, QStringLiteral("параметр ") + quoted(typed) +
+                                         QStringLiteral(" не принимает значения"));
+            }
+            help = help || name == QLatin1String("h") || name == QLatin1String("help");
+            version = version || name == QLatin1String("v") || name == QLatin1String("version");
+        } else if (equals < 0 && ++i == options_end) {
+            return refused(info, QStringLiteral("параметру ") + quoted(typed) +
+                                     QStringLiteral(" не хватает значения"));
+        }
     }
-    for (const char* name : qt_flag_options) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    if (double_dash >= 0) {
+        files += arguments.mid(double_dash + 1);
     }
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString dashes =
-                unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return refused(info, QStringLiteral("неизвестный параметр «") + dashes +
-                                     unknown.front() + QStringLiteral("»"));
-        }
-        return refused(info, QStringLiteral("параметру не хватает значения"));
-    }
     CommandLine line;
-    if (parser.isSet(help)) {
+    line.qt_argument_count = int(options_end);
+    if (help) {
         line.run = false;
         line.output = help_text(info);
         return line;
     }
-    if (parser.isSet(version)) {
+    if (version) {
         line.run = false;
         line.output =
             info.name + QStringLiteral(" ") + QStringLiteral(KV_VERSION) + QStringLiteral("\n");
         return line;
     }
-    const QStringList files = parser.positionalArguments();
     const int allowed = info.file_help.isEmpty() ? 0 : 1;
     if (files.size() > allowed) {
-        return refused(info, QStringLiteral("лишний аргумент «") + files.at(allowed) +
-                                 QStringLiteral("»"));
+        return refused(info, QStringLiteral("лишний аргумент ") + quoted(files.at(allowed)));
     }
     if (!files.isEmpty()) {
         line.file = QFileInfo(files.front()).absoluteFilePath();
@@ -143,4 +182,25 @@ void setup_application(QApplication& app) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+}
+
+int run_program(int argc, char** argv, const ProgramInfo& info, const WindowStart& start) {
+    const CommandLine line = parse_command_line(arguments_of(argc, argv), info);
+    if (!line.run) {
+        return finish_command_line(line);
+    }
+    set_identity(info);
+    // Qt reads -reverse, -platform, -display ... wherever they stand in what it is given: it
+    // gets the words before "--" only, ended by a null as main()'s are.
+    int qt_argc = line.qt_argument_count;
+    std::vector<char*> qt_argv(argv, argv + qt_argc);
+    qt_argv.push_back(nullptr);
+    QApplication app(qt_argc, qt_argv.data());
+    setup_application(app);
+    RealDialogs dialogs;
+    const std::unique_ptr<QWidget> window = start(dialogs, line.file);
+    if (!window) {
+        return 2;
+    }
+    return QApplication::exec();
 }

@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
 
 // What a program tells about itself: its name (the executable's, the desktop id's last part),
 // the Russian line of its help, and what the file it takes to open at start is.
@@ -17,13 +21,17 @@ struct ProgramInfo {
 };
 
 // The command line read before any window exists, so that --help and --version work without
-// a display. Qt's own options (-platform, -style, ...) pass through to QApplication.
+// a display. Qt's own options (-platform, -style, ...) pass through to QApplication; after the
+// first "--" every word is a file name, and Qt never sees it.
 struct CommandLine {
     bool run = true; // false: print `output` or `error` and end with `exit_code`
     int exit_code = 0;
     QString output; // for the standard output (help, version)
     QString error;  // for the standard error (a short message, then exit code 2)
     QString file;   // the absolute path to open at start; empty for none
+    // How many of the first arguments, the program's path among them, QApplication is given:
+    // those before the first "--", after which every word is a file name.
+    int qt_argument_count = 0;
 };
 CommandLine parse_command_line(const QStringList& arguments, const ProgramInfo& info);
 // For a command line that does not run the program: prints its output and error, gives the
@@ -46,25 +54,27 @@ void setup_application(QApplication& app);
 // main()'s arguments as texts, the program's own path first.
 QStringList arguments_of(int argc, char** argv);
 
-// A program's whole main(): the command line, the application with the setup above, the real
-// dialogs, the main window shown (opening the file named on the command line exactly as the
-// window's Open command would, for a window that has `open_path`), then the event loop until the
-// last window has closed.
+// Makes and shows a program's main window with the dialogs, opening `file` (empty for none);
+// null, once it has told the user why, to end the program with exit code 2.
+using WindowStart = std::function<std::unique_ptr<QWidget>(Dialogs& dialogs, const QString& file)>;
+
+// A program's whole main(): the command line, the application (given only the words before
+// "--") with the setup above, the real dialogs, the window that `start` makes, then the event
+// loop until the last window has closed.
+int run_program(int argc, char** argv, const ProgramInfo& info, const WindowStart& start);
+
+// run_program for a main window made from the dialogs alone. A window that has
+// `open_start_file` is given the file named on the command line.
 template <class Window> int run_main_window(int argc, char** argv, const ProgramInfo& info) {
-    const CommandLine line = parse_command_line(arguments_of(argc, argv), info);
-    if (!line.run) {
-        return finish_command_line(line);
-    }
-    set_identity(info);
-    QApplication app(argc, argv);
-    setup_application(app);
-    RealDialogs dialogs;
-    Window window(dialogs);
-    window.show();
-    if constexpr (requires { window.open_path(line.file); }) {
-        if (!line.file.isEmpty()) {
-            window.open_path(line.file);
-        }
-    }
-    return QApplication::exec();
+    return run_program(argc, argv, info,
+                       [](Dialogs& dialogs, const QString& file) -> std::unique_ptr<QWidget> {
+                           auto window = std::make_unique<Window>(dialogs);
+                           window->show();
+                           if constexpr (requires { window->open_start_file(file); }) {
+                               if (!file.isEmpty()) {
+                                   window->open_start_file(file);
+                               }
+                           }
+                           return window;
+                       });
 }

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "measurement_file.h"
 #include "placement_check.h"
+#include "record_file.h"
 #include "rows_in_line.h"
 #include "twips.h"
 #include "type_text.h"
@@ -13,7 +14,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +33,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -776,7 +782,7 @@ TEST_F(Window, OpenWithAnEmptyTableAsksNothingAndLoadsTheRows) {
 TEST_F(Window, FileNamedAtStartOpensAsTheOpenCommandWould) {
     const QString path = dir.filePath("m.dat");
     ASSERT_TRUE(write_file(path, QByteArray::fromHex("05000000404100000040")));
-    w->open_path(path);
+    w->open_start_file(path);
     EXPECT_EQ(texts("lst_num"), QStringList({" 5"}));
     EXPECT_EQ(texts("lst_xi"), QStringList({" 12"}));
     EXPECT_EQ(label(), QStringLiteral("Всего записей:  1"));
@@ -784,10 +790,69 @@ TEST_F(Window, FileNamedAtStartOpensAsTheOpenCommandWould) {
     EXPECT_TRUE(dialogs.calls.isEmpty());
 
     const QString missing = dir.filePath(QStringLiteral("missing/m.dat"));
-    w->open_path(missing);
+    w->open_start_file(missing);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Не удалось открыть файл")));
     EXPECT_EQ(texts("lst_num"), QStringList({" 5"}));
+}
+
+// Unlike the Open dialog's rule, a name typed on the command line that names no file creates
+// nothing, not even through a dangling link: the open message with the system's reason, and the
+// window as at start, its next Open dialog offering what it offers at start. A folder or a FIFO
+// is refused as Open refuses it.
+TEST_F(Window, AFileNamedAtStartThatCannotBeOpenedIsToldAndCreatesNothing) {
+    dialogs.paths.push_back(std::nullopt);
+    get<QAction>("m_open")->trigger();
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    const QString offered_at_start = dialogs.calls[0].request.name;
+
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
+                            dir.filePath(QStringLiteral("link.dat"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600),
+              0);
+    struct Case {
+        const char* name;
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a missing file", dir.filePath(QStringLiteral("typo.dat")), qt_error_string(ENOENT)},
+        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
+        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
+        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
+    };
+    const auto files = [this] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System).join(' ').toStdString();
+    };
+    const std::string files_before = files();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_window(QLocale(QLocale::English, QLocale::UnitedStates));
+        dialogs.calls.clear();
+        w->open_start_file(c.path);
+        EXPECT_EQ(files(), files_before);
+        ASSERT_EQ(dialogs.calls.size(), 1);
+        EXPECT_EQ(dialogs.calls[0].kind, Kind::Message);
+        EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не удалось открыть файл\r\n") +
+                                             QDir::toNativeSeparators(c.path) +
+                                             QStringLiteral("\r\n") + c.reason);
+        EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Ошибка"));
+        EXPECT_EQ(dialogs.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(dialogs.calls[0].buttons, MsgButtons::Ok);
+
+        EXPECT_EQ(w->windowTitle(), caption);
+        EXPECT_EQ(label(), QStringLiteral("Всего записей:"));
+        EXPECT_EQ(w->next_row, 1);
+        EXPECT_EQ(list("lst_num")->count(), 0);
+        EXPECT_EQ(w->file_name, QString());
+        dialogs.paths.push_back(std::nullopt);
+        get<QAction>("m_open")->trigger();
+        ASSERT_EQ(dialogs.calls.size(), 2);
+        EXPECT_EQ(dialogs.calls[1].kind, Kind::Open);
+        EXPECT_EQ(dialogs.calls[1].request.name, offered_at_start);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere.dat"))));
 }
 
 TEST_F(Window, OpenTakesAtMostFiftyRowsAndStopsAtNumberZero) {

@@ -5,12 +5,16 @@
 #include "helpers.h"
 #include "main_window.h"
 #include "placement_check.h"
+#include "record_file.h"
 #include "register_editor.h"
 #include "result_window.h"
 #include "rows_in_line.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -250,7 +257,7 @@ TEST_F(MainWindow, UnreadableFileIsToldAndChangesNothing) {
 // offers it.
 TEST_F(MainWindow, FileNamedAtStartOpensAsTheOpenCommandWould) {
     const QString path = register_file(raw_record("A1", "7", 3) + raw_record("B", "12", 4));
-    window->open_path(path);
+    window->open_start_file(path);
     EXPECT_EQ(window->imax, 2);
     EXPECT_EQ(texts(list("code_list")), QStringList({"7   ", "12  "}));
     EXPECT_EQ(texts(list("col_list")), QStringList({" 3", " 4"}));
@@ -264,11 +271,66 @@ TEST_F(MainWindow, FileNamedAtStartOpensAsTheOpenCommandWould) {
     EXPECT_EQ(dialogs.of(FakeDialogs::Kind::Open).front().request.name, path);
 
     const QString missing = dir.filePath(QStringLiteral("missing/r.dat"));
-    window->open_path(missing);
+    window->open_start_file(missing);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
         QStringLiteral("Не удалось открыть файл\r\n") + QDir::toNativeSeparators(missing)));
     EXPECT_TRUE(action("fl002")->isEnabled());
+}
+
+// Unlike the Open dialog's rule, a name typed on the command line that names no file creates
+// nothing, not even through a dangling link: the open message with the system's reason, and the
+// window as at start, its next Open dialog offering no name. A folder or a FIFO is refused as
+// Open refuses it.
+TEST_F(MainWindow, AFileNamedAtStartThatCannotBeOpenedIsToldAndCreatesNothing) {
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
+                            dir.filePath(QStringLiteral("link.dat"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600),
+              0);
+    struct Case {
+        const char* name;
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a missing file", dir.filePath(QStringLiteral("опечатка.dat")), qt_error_string(ENOENT)},
+        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
+        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
+        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
+    };
+    const QStringList files_before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = std::make_unique<MW>(dialogs);
+        window->show();
+        const QString greeting = window->status_text();
+        dialogs.calls.clear();
+        window->open_start_file(c.path);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), files_before);
+        ASSERT_EQ(dialogs.calls.size(), 1);
+        EXPECT_EQ(dialogs.calls[0].kind, FakeDialogs::Kind::Message);
+        EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не удалось открыть файл\r\n") +
+                                             QDir::toNativeSeparators(c.path) +
+                                             QStringLiteral("\r\n") + c.reason);
+        EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Ошибка"));
+        EXPECT_EQ(dialogs.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(dialogs.calls[0].buttons, MsgButtons::Ok);
+
+        EXPECT_EQ(window->status_text(), greeting);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Работа с кодами выбытия."));
+        EXPECT_EQ(window->imax, 0);
+        EXPECT_EQ(list("code_list")->count(), 0);
+        EXPECT_TRUE(action("fl002")->isEnabled());
+        EXPECT_FALSE(action("fl003")->isEnabled());
+        EXPECT_FALSE(action("an001")->isEnabled());
+        EXPECT_FALSE(button("btn_Calc")->isEnabled());
+        dialogs.paths.push_back(std::nullopt);
+        action("fl002")->trigger();
+        ASSERT_EQ(dialogs.of(FakeDialogs::Kind::Open).size(), 1);
+        EXPECT_EQ(dialogs.of(FakeDialogs::Kind::Open).front().request.name, QString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere.dat"))));
 }
 
 TEST_F(MainWindow, ClickSelectsEveryRowOfTheSameNumericCode) {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -299,23 +300,33 @@ TEST_F(ViewerWindow, CtrlPShowsQtsPrintDialog) {
     EXPECT_TRUE(dialogs.calls.isEmpty());
 }
 
-TEST_F(ViewerWindow, TheCommandLineNamesExactlyOneFile) {
-    EXPECT_EQ(
-        file_argument({QStringLiteral("kvadriga-viewer"), QStringLiteral("/tmp/a b.txt")}, dialogs),
-        QStringLiteral("/tmp/a b.txt"));
+// The viewer starts on the file the shared command line names, a name that starts with a dash
+// after "--" among them; with no file named it says that one file must be named, and ends.
+TEST_F(ViewerWindow, StartsOnTheFileTheCommandLineNames) {
+    file(QStringLiteral("-x.txt"), "dash");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const CommandLine line = parse_command_line({QStringLiteral("/usr/bin/kvadriga-viewer"),
+                                                 QStringLiteral("--"), QStringLiteral("-x.txt")},
+                                                viewer_program());
+    QDir::setCurrent(before);
+    ASSERT_TRUE(line.run) << line.error.toStdString();
+    const std::unique_ptr<QWidget> started = start_viewer_window(dialogs, line.file);
+    auto* v = qobject_cast<Viewer*>(started.get());
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("-x.txt — Просмотр справки"));
+    EXPECT_EQ(v->shown_text(), QStringLiteral("dash"));
     EXPECT_TRUE(dialogs.calls.isEmpty());
-    for (const QStringList& args : {QStringList{QStringLiteral("kvadriga-viewer")},
-                                    QStringList{QStringLiteral("kvadriga-viewer"),
-                                                QStringLiteral("a"), QStringLiteral("b")}}) {
-        dialogs.calls.clear();
-        EXPECT_FALSE(file_argument(args, dialogs).has_value());
-        ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_EQ(dialogs.messages()[0].text,
-                  QStringLiteral("Программа просмотра показывает один файл: укажите его имя.\r\n"
-                                 "kvadriga-viewer ФАЙЛ"));
-        EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
-    }
+
+    EXPECT_EQ(start_viewer_window(dialogs, QString()), nullptr);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Программа просмотра показывает один файл: укажите его имя.\r\n"
+                             "kvadriga-viewer ФАЙЛ"));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::Ok);
 }
 
 TEST_F(ViewerWindow, AboutIsAPlainRussianMessage) {
