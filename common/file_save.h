@@ -39,6 +39,9 @@ bool saving_creates_through_link(const QString& path);
 // EFBIG, and the save with it), and a failed or cancelled save leaves nothing behind: no
 // temporary file, no new file, the old file byte for byte. A cancelled save returns a FileError
 // whose `cancelled` is true (its reason «запись отменена»); the caller usually shows nothing for
-// it. A write error of the device takes precedence over a cancel.
+// it. A write error of the device takes precedence over a cancel. The device buffers: an error
+// may show at a later write, or only in the result. Where the file must be written into itself
+// (a second hard link, a folder the user may not write) the content is gathered in memory first,
+// as the old bytes are kept there for the restore.
 std::optional<FileError> save_file_streamed(const QString& path,
                                             const std::function<bool(QIODevice&)>& write);
