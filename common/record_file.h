@@ -16,6 +16,7 @@ struct FileError {
     FileOp op = FileOp::Open;
     QString path;
     QString reason;
+    bool cancelled = false; // a streamed save that its writer cancelled (file_save.h)
 
     // "Не удалось открыть файл" (or прочитать, записать), CR LF, the path, CR LF, the reason.
     QString text() const;
@@ -49,8 +50,9 @@ RecordsRead read_records(const QString& path, int length, int count,
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records);
 
 // Makes the file hold exactly `contents`; a failed save leaves the old file byte for byte.
-// A symbolic link is kept and the file it leads to is written. The saved file keeps its owner,
-// group, mode, extended attributes (ACLs among them) and hard links: the new bytes go to a
+// A symbolic link is kept and the file it leads to is written, where the link may be followed
+// (file_save.h tells when; the file-size limit is checked there too). The saved file keeps its
+// owner, group, mode, extended attributes (ACLs among them) and hard links: the new bytes go to a
 // temporary file that replaces the old one where that keeps all of these, else into the old
 // file itself, whose bytes are put back on any failure. Only regular files are ever replaced.
 std::optional<FileError> save_file(const QString& path, const QByteArray& contents);

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # smoke.sh PROGRAM CAPTION SCREENSHOT WM_CLOSE [ARGUMENT...]
 # Starts the real program (with the arguments, if any) under a private Xvfb, waits for its main window with exactly this
-# caption, keeps a screenshot, closes the window as a window manager would and expects the
-# program to end by itself with exit code 0.
+# caption, checks that it ignores SIGXFSZ, keeps a screenshot, closes the window as a window
+# manager would and expects the program to end by itself with exit code 0.
 set -euo pipefail
 exe=$1 caption=$2 shot=$3 closer=$4
 shift 4
@@ -21,7 +21,9 @@ trap cleanup EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 start_xvfb "$tmp"
 
-"$exe" "$@" >"$tmp/app.log" 2>&1 &
+# The file-size signal at its default action, which ends a process: the program's own start-up
+# must ignore it (a save past `ulimit -f` then fails instead of killing the program).
+env --default-signal=XFSZ "$exe" "$@" >"$tmp/app.log" 2>&1 &
 app=$!
 
 pattern=$(printf '%s' "$caption" | sed 's/[][\.*^$()+?{}|]/\\&/g')
@@ -34,6 +36,11 @@ fi
 name=$(xdotool getwindowname "$win")
 if [ "$name" != "$caption" ]; then
   echo "smoke: caption is '$name', expected '$caption'"
+  exit 1
+fi
+ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$app/status")
+if (( (16#$ignored >> 24 & 1) == 0 )); then # SIGXFSZ is signal 25
+  echo "smoke: the program does not ignore SIGXFSZ (SigIgn $ignored)"
   exit 1
 fi
 sleep 1 # let the first paint reach the screen

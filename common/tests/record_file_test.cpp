@@ -164,7 +164,8 @@ TEST(RecordFile, SaveFailingPartWayKeepsTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         // A file-size limit makes every write past 64 bytes fail, as a full disk would.
-        std::signal(SIGXFSZ, SIG_IGN);
+        // The signal at its default action ends the process: the save must not write past it.
+        std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit{64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
         const auto error = save_records(path, records(10, 26));

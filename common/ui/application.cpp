@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "file_save.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -165,6 +166,7 @@ QStringList arguments_of(int argc, char** argv) {
 }
 
 void setup_application(QApplication& app) {
+    ignore_file_size_signal();
     install_accessibility();
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ru"),

@@ -47,8 +47,9 @@ QString desktop_id(const ProgramInfo& info);
 
 // What every program does at start before it creates its main window: Qt's Russian
 // translation for the standard dialogs and buttons ("Да", "Нет", "Открыть"), and the mapping of
-// the forms' font names to fonts of this system that have Cyrillic glyphs; and the programs'
-// additions to what screen readers are told (accessibility.h).
+// the forms' font names to fonts of this system that have Cyrillic glyphs; the programs'
+// additions to what screen readers are told (accessibility.h); and a file-size limit that makes
+// a save fail instead of ending the program (file_save.h).
 void setup_application(QApplication& app);
 
 // main()'s arguments as texts, the program's own path first.

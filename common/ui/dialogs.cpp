@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs.h"
 
+#include "file_save.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -130,11 +132,13 @@ std::optional<QString> ask_save_path(Dialogs& dialogs, QWidget* parent, const Fi
     }
     const QString path = rule ? rule(*chosen) : *chosen;
     const QFileInfo target(path);
-    if (path == *chosen || !(target.exists() || target.isSymLink())) {
+    // The toolkit's dialog asked about the path chosen if it named a file; a link to a file that
+    // does not exist yet it took for a new name, though a save would make that file elsewhere.
+    const bool rule_names_another = path != *chosen && (target.exists() || target.isSymLink());
+    if (!rule_names_another && !saving_creates_through_link(path)) {
         return path;
     }
-    // The wording and the title of the toolkit's own question, which asked about the path
-    // chosen only.
+    // The wording and the title of the toolkit's own question.
     const QString title = request.title.isEmpty() ? QStringLiteral("Сохранить как") : request.title;
     const MsgAnswer answer =
         dialogs.message(parent,

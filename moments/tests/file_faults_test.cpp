@@ -5,6 +5,7 @@
 #include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
+#include "qt_print.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -185,6 +188,53 @@ TEST_F(FileFaults, TheRuleNamingAnExistingFileAsksBeforeReplacingIt) {
     expect_replace_question(dialogs.messages()[0], "data.dat");
     EXPECT_EQ(read_file(path), encode_row({4, 1, 1}) + encode_row({5, 2, 2}));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (data.dat)"));
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
+// A link in a shared sticky folder that leads to no file yet: the save would make a file
+// elsewhere, so it asks first where the link may be followed, and refuses where another user
+// planted it (the test runs as root, whom such a link must not lead either).
+TEST_F(FileFaults, ALinkToAMissingFileAsksAndAStrangersLinkIsRefused) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user needs root";
+    }
+    const QString shared = dir.filePath("shared");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString planted = dir.filePath("planted.dat");
+    const QString link = dir.filePath("shared/meas.dat");
+    const auto plant = [&](uid_t owner) {
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(planted, link));
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+    };
+
+    plant(5555);
+    const auto before = folder_snapshot(dir.path());
+    dialogs.answers.push_back(MsgAnswer::Ok);
+    save_as(link);
+    ASSERT_EQ(dialogs.messages().size(), 1) << "asked before refusing";
+    expect_failure(write_failed, link);
+    EXPECT_EQ(last_reason(dialogs), qt_error_string(EACCES));
+    EXPECT_EQ(folder_snapshot(dir.path()), before);
+
+    plant(0);
+    dialogs.calls.clear();
+    dialogs.answers.push_back(MsgAnswer::No);
+    save_as(link);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    expect_replace_question(dialogs.messages()[0], "meas.dat");
+    EXPECT_FALSE(QFileInfo::exists(planted));
+    EXPECT_EQ(w->windowTitle(), caption);
+
+    dialogs.calls.clear();
+    dialogs.answers.push_back(MsgAnswer::Yes);
+    save_as(link);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    expect_replace_question(dialogs.messages()[0], "meas.dat");
+    EXPECT_EQ(read_file(planted), encode_row({4, 1, 1}) + encode_row({5, 2, 2}));
+    EXPECT_EQ(file_type(link), mode_t(S_IFLNK));
+    EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (meas.dat)"));
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 

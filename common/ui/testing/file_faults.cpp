@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_faults.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
@@ -62,7 +63,6 @@ ReadOnlyFolder::~ReadOnlyFolder() {
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &old_);
     rlimit limit = old_;
     limit.rlim_cur = bytes;
@@ -71,7 +71,6 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
 }
 
 bool write_file(const QString& path, const QByteArray& bytes) {
@@ -179,6 +178,35 @@ mode_t file_type(const QString& path) {
     return st.st_mode & S_IFMT;
 }
 
+QStringList folder_snapshot(const QString& folder) {
+    QStringList out;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = root.relativeFilePath(path);
+        if (info.isSymLink()) {
+            out.append(name + QStringLiteral(": link to ") + info.symLinkTarget());
+        } else if (info.isDir()) {
+            out.append(name + QStringLiteral("/: folder"));
+        } else {
+            const QByteArray bytes = read_file(path);
+            const QString shown =
+                bytes.size() <= 40
+                    ? QString::fromLatin1(bytes)
+                    : QStringLiteral("%1 bytes, md5 %2")
+                          .arg(bytes.size())
+                          .arg(QString::fromLatin1(
+                              QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+            out.append(name + QStringLiteral(": file «") + shown + QStringLiteral("»"));
+        }
+    }
+    out.sort();
+    return out;
+}
+
 OpenCounter::OpenCounter(const QString& path) {
     fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd_ >= 0) {
@@ -207,16 +235,18 @@ int OpenCounter::opens() {
     }
 }
 
-int run_unprivileged(const std::function<int()>& body, const Ordinary& who, int seconds) {
+namespace {
+
+int run_forked(const std::function<int()>& body, const Ordinary* who, int seconds) {
     const pid_t child = ::fork();
     if (child < 0) {
         return -1;
     }
     if (child == 0) {
-        if (::geteuid() == 0) {
-            const std::vector<gid_t> groups(who.groups.begin(), who.groups.end());
-            if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(who.gid) != 0 ||
-                ::setuid(who.uid) != 0) {
+        if (who != nullptr && ::geteuid() == 0) {
+            const std::vector<gid_t> groups(who->groups.begin(), who->groups.end());
+            if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(who->gid) != 0 ||
+                ::setuid(who->uid) != 0) {
                 _exit(125);
             }
         }
@@ -227,4 +257,14 @@ int run_unprivileged(const std::function<int()>& body, const Ordinary& who, int 
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+int run_unprivileged(const std::function<int()>& body, const Ordinary& who, int seconds) {
+    return run_forked(body, &who, seconds);
+}
+
+int run_in_child(const std::function<int()>& body, int seconds) {
+    return run_forked(body, nullptr, seconds);
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <sys/resource.h>
@@ -44,7 +45,8 @@ private:
 };
 
 // Limits the size of every file this process writes to `bytes` for the object's lifetime, as a
-// full disk would: writes past it fail with EFBIG (SIGXFSZ is ignored meanwhile).
+// full disk would. The signal a write past it raises (SIGXFSZ) is left as the process has it: a
+// program's start-up ignores it, so that such a write fails with EFBIG instead.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes);
@@ -54,7 +56,6 @@ public:
 
 private:
     rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
 };
 
 // Writes `bytes` to a new file at `path`; false on failure.
@@ -93,6 +94,11 @@ void with_each_special_file(const QString& path,
                             const std::function<void(const SpecialFile&)>& use);
 // The type bits of lstat for the path, or 0 when it does not exist.
 mode_t file_type(const QString& path);
+// Everything under a folder, hidden names too, one line each in order of their paths relative
+// to it: "name/: folder", "name: file «bytes»" (a long one by its size and a hash), "name: link
+// to target". Two snapshots are equal when nothing there was made, removed, changed or replaced
+// by another kind.
+QStringList folder_snapshot(const QString& folder);
 
 // Counts the opens of one file by any process while the object lives (inotify IN_OPEN).
 class OpenCounter {
@@ -121,3 +127,5 @@ struct Ordinary {
 // suite). As root the child drops to `who`; any other user stays who it is, which is ordinary
 // already. The body must not touch windows: it runs in a copy of the test process.
 int run_unprivileged(const std::function<int()>& body, const Ordinary& who = {}, int seconds = 10);
+// The same in a child that stays who the test process is.
+int run_in_child(const std::function<int()>& body, int seconds = 10);
