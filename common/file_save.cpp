@@ -573,6 +573,17 @@ bool saving_creates_through_link(const QString& path) {
     return walk.error == 0 && walk.through_link && walk.missing;
 }
 
+std::optional<QString> create_refusal(const QString& path) {
+    const Walk walk = walk_links(QFile::encodeName(path));
+    if (walk.error == EACCES) {
+        return qt_error_string(EACCES);
+    }
+    if (walk.error == not_regular) {
+        return not_regular_file_reason();
+    }
+    return std::nullopt;
+}
+
 std::optional<FileError> save_file(const QString& path, const QByteArray& contents) {
     return save(path, Content(contents));
 }

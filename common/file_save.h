@@ -25,6 +25,12 @@ QString unreadable_file_reason();
 // dialogs ask then, as before replacing a file, since the file would be made elsewhere.
 bool saving_creates_through_link(const QString& path);
 
+// Why a missing file may not be made at `path` when the way to it leads through a symbolic
+// link that the rule below does not follow (the system's reason for EACCES, or that the links
+// lead round); nothing when it may be made there. The Open commands ask this before they
+// create a missing file, so that an Open never creates a file through another user's link.
+std::optional<QString> create_refusal(const QString& path);
+
 // The rules of save_file and save_file_streamed for symbolic links, as the kernel's guard for
 // shared folders (fs.protected_symlinks) has them, applied whatever the system's setting: a link
 // that lies in a sticky world-writable folder (/tmp) is followed only when it belongs to the user

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_file.h"
 
+#include "file_save.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -57,7 +59,11 @@ RecordsRead read_records(const QString& path, int length, int count, MissingFile
     constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(name.constData(), O_RDONLY | flags);
     if (fd < 0 && errno == ENOENT && missing == MissingFile::Create) {
-        // A missing file is created; when that fails, its reason is the one to give.
+        // A missing file is created, never through a link another user planted in a shared
+        // folder; when the making fails, its reason is the one to give.
+        if (const std::optional<QString> refusal = create_refusal(path)) {
+            return fail(FileOp::Open, *refusal);
+        }
         fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0666);
     }
     if (fd < 0) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -100,6 +101,33 @@ TEST(RecordFile, AMissingFileThatCannotBeMadeGivesTheReasonOfTheMaking) {
     });
     EXPECT_EQ(code, 0) << "the reason was not that the folder may not be written";
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Another user's link in a shared sticky folder that leads to a missing file: the Open rule
+// that creates a missing file does not make it where the link leads, for root neither.
+TEST(RecordFile, AStrangersLinkInASharedFolderCreatesNothingWhereItLeads) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user needs root";
+    }
+    QTemporaryDir dir;
+    const QByteArray shared = QFile::encodeName(dir.filePath("shared"));
+    ASSERT_EQ(::mkdir(shared.constData(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.constData(), 01777), 0);
+    const QString planted = dir.filePath("planted.dat");
+    const QByteArray link = shared + "/meas.dat";
+    ASSERT_EQ(::symlink(QFile::encodeName(planted).constData(), link.constData()), 0);
+    ASSERT_EQ(::lchown(link.constData(), 65534, 65534), 0);
+
+    const RecordsRead r = read_records(QFile::decodeName(link), 10, 50);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->op, FileOp::Open);
+    EXPECT_EQ(r.error->reason, qt_error_string(EACCES));
+    EXPECT_FALSE(QFileInfo::exists(planted));
+
+    // The user's own link there is followed, as the save follows it.
+    ASSERT_EQ(::lchown(link.constData(), 0, 0), 0);
+    EXPECT_FALSE(read_records(QFile::decodeName(link), 10, 50).error);
+    EXPECT_TRUE(QFileInfo::exists(planted));
 }
 
 TEST(RecordFile, TheFileIsOpenedOnceHoweverManyRecordsItHolds) {
