@@ -4,7 +4,33 @@
 #include <algorithm>
 #include <cmath>
 
-ChartScale chart_scale(double low, double high, int max_ticks) {
+namespace {
+
+// Moves the ends of the axis out where a value lies closer to them than the room, a share of
+// the whole axis's length. Moving one end lengthens the axis and so the room the other needs:
+// the length is found as the fixed point of that rule (it grows by at most 2 × chart_room of
+// each step, so a few rounds settle it to the last bit).
+void widen_for_room(ChartScale& scale, double low, double high, ScaleEnds ends) {
+    const bool low_is_base = ends == ScaleEnds::bars && low == 0;
+    const bool high_is_base = ends == ScaleEnds::bars && high == 0;
+    const double tick_low = scale.low;
+    const double tick_high = scale.high;
+    double span = tick_high - tick_low;
+    for (int round = 0; round < 64; ++round) {
+        const double room = chart_room * span;
+        scale.low = low_is_base ? tick_low : std::min(tick_low, low - room);
+        scale.high = high_is_base ? tick_high : std::max(tick_high, high + room);
+        const double wider = scale.high - scale.low;
+        if (wider <= span) {
+            break;
+        }
+        span = wider;
+    }
+}
+
+} // namespace
+
+ChartScale chart_scale(double low, double high, ScaleEnds ends, int max_ticks) {
     ChartScale scale;
     if (!std::isfinite(low) || !std::isfinite(high)) {
         scale.ticks = {0.0, 1.0};
@@ -13,7 +39,11 @@ ChartScale chart_scale(double low, double high, int max_ticks) {
     if (low > high) {
         std::swap(low, high);
     }
-    if (low == high) {
+    const double value_low = low;
+    const double value_high = high;
+    if (low == high && low == 0 && ends == ScaleEnds::bars) {
+        high = 1;
+    } else if (low == high) {
         const double pad = low == 0 ? 1.0 : std::abs(low) * 0.1;
         low -= pad;
         high += pad;
@@ -39,6 +69,7 @@ ChartScale chart_scale(double low, double high, int max_ticks) {
     const double last = std::ceil(high / scale.step);
     scale.low = tick(first);
     scale.high = tick(last);
+    widen_for_room(scale, value_low, value_high, ends);
     for (double i = first; i <= last; ++i) {
         scale.ticks.append(i == 0 ? 0.0 : tick(i));
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The viewer's decoding of any bytes: only tab and LF remain of the control characters, no line
-// is longer than the display limit, every mark stands for one unprintable character, UTF-8 is
-// chosen only after its mark, and Windows-1251 keeps one character a byte.
+// The viewer's decoding of any bytes: only tab and LF remain of the control characters, none of
+// the marks that turn the direction of writing remains, no line is longer than the display
+// limit, every U+FFFD stands for one unprintable character, UTF-8 is chosen only after its
+// byte-order mark, and Windows-1251 keeps one character a byte.
+#include "bidi_controls.h"
 #include "fuzz_check.h"
 #include "view_text.h"
 
@@ -26,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(u != u'\r');
         FUZZ_CHECK(u >= 0x20 || u == u'\t' || u == u'\n');
         FUZZ_CHECK(u != 0x7F && (u < 0x80 || u >= 0xA0));
+        FUZZ_CHECK(!is_bidi_control(u));
         if (u == 0xFFFD) {
             ++marks;
         }

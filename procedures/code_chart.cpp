@@ -22,9 +22,9 @@ void CodeChart::set_bars(const QStringList& codes, const QList<double>& persons)
         low = std::min(low, v);
         high = std::max(high, v);
     }
-    // Room above the highest bar (and below the lowest) for its number.
+    // Room above the highest bar (and below the lowest) for its number; the bars stand on zero.
     const double room = (high - low) * 0.08;
-    set_value_range(low < 0 ? low - room : low, high > 0 ? high + room : high);
+    set_value_range(low < 0 ? low - room : low, high > 0 ? high + room : high, ScaleEnds::bars);
 }
 
 void CodeChart::draw_data(QPainter& painter) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_text.h"
 
+#include "bidi_controls.h"
 #include "code_page.h"
 
 #include <QStringDecoder>
@@ -11,11 +12,14 @@ namespace {
 
 constexpr char utf8_bom[] = "\xEF\xBB\xBF";
 
+// Control characters, and the marks that turn the direction of writing: shown, they would make
+// a line read otherwise than its bytes («\u202Eмир» as «рим»). Windows-1251 decodes to none of
+// those marks, so only UTF-8 files can hold them.
 bool is_unprintable(char16_t c) {
     if (c == u'\t' || c == u'\n') {
         return false;
     }
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD;
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD || is_bidi_control(c);
 }
 
 // Bytes at the end that begin a UTF-8 character but do not finish it.

@@ -11,7 +11,7 @@ struct ViewText {
 
     QString text; // lines joined by LF
     Encoding encoding = Encoding::Cp1251;
-    qsizetype unprintable = 0;  // bytes that are not text, each shown as U+FFFD
+    qsizetype unprintable = 0;  // characters that are not text, each shown as U+FFFD
     qsizetype broken_lines = 0; // lines longer than max_line, broken for the display
 };
 
@@ -20,6 +20,7 @@ struct ViewText {
 inline constexpr qsizetype view_max_line = 4096;
 
 // Decodes the bytes for display: CR LF and lone CR become LF, control characters other than
-// tab and line breaks become U+FFFD. `cut` says the bytes stop inside the file, so a UTF-8
-// character cut at the end is dropped rather than counted as unprintable.
+// tab and line breaks, and the marks that turn the direction of writing, become U+FFFD. `cut` says
+// the bytes stop inside the file, so a UTF-8 character cut at the end is dropped rather than
+// counted as unprintable.
 ViewText decode_for_view(QByteArrayView bytes, bool cut = false);

@@ -2,22 +2,38 @@
 // The one-line rule for pasted and dropped text, on a plain window with two boxes.
 #include "ui/one_line_boxes.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QWidget>
 
+#include "qt_print.h"
+#include "type_text.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// The marks that turn the direction of writing: embeddings and overrides with their end,
+// isolates with theirs, the left-to-right, right-to-left and Arabic letter marks.
+const char16_t bidi_controls[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066,
+                                  0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+
+QString hex(char16_t c) {
+    return QStringLiteral("U+%1").arg(static_cast<int>(c), 4, 16, QChar('0')).toUpper();
+}
 
 TEST(OneLineText, TakesTheFirstLineWithoutControlCharacters) {
     struct Case {
@@ -39,6 +55,18 @@ TEST(OneLineText, TakesTheFirstLineWithoutControlCharacters) {
     for (const Case& c : cases) {
         EXPECT_EQ(one_line_text(c.pasted), c.kept) << c.pasted.toStdString();
     }
+}
+
+TEST(OneLineText, DropsTheMarksThatTurnTheDirectionOfWriting) {
+    for (const char16_t c : bidi_controls) {
+        SCOPED_TRACE(hex(c).toStdString());
+        EXPECT_EQ(one_line_text(QChar(c) + QStringLiteral("RTL-имя")), QStringLiteral("RTL-имя"));
+        EXPECT_EQ(one_line_text(QStringLiteral("мир") + QChar(c) + QStringLiteral("\nрим")),
+                  QStringLiteral("мир"));
+    }
+    // Joiners and the letters of right-to-left scripts are text, not marks.
+    const QString kept = QString::fromUtf16(u"a\u200Db\u200Cc \u05D0\u0627");
+    EXPECT_EQ(one_line_text(kept), kept);
 }
 
 class Boxes : public ::testing::Test {
@@ -145,6 +173,98 @@ TEST_F(Boxes, TypingAndTextsSetByTheProgramAreLeftAlone) {
     EXPECT_EQ(box->text(), QStringLiteral("acde fb"));
     box->setText(QStringLiteral("a\tb"));
     EXPECT_EQ(box->text(), QStringLiteral("a\tb"));
+}
+
+// Brings "X", a mark, "Y" into the box "ab" between its letters, as each way in brings text.
+TEST_F(Boxes, TheMarksThatTurnTheDirectionOfWritingAreDroppedHoweverTheyArrive) {
+    const auto between_the_letters = [this] {
+        box->setText(QStringLiteral("ab"));
+        box->setCursorPosition(1);
+        seen.clear();
+    };
+    const auto drop = [this](const QString& text) {
+        int x = 0;
+        while (x < box->width() && box->cursorPositionAt(QPoint(x, box->height() / 2)) < 1) {
+            ++x;
+        }
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(x, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &dropped);
+    };
+    const auto accessible = [this] { return QAccessible::queryAccessibleInterface(box); };
+    struct Arrival {
+        const char* way;
+        std::function<void(const QString& text)> bring;
+        QStringList changes; // what the box's change handling sees
+    };
+    const QStringList once = {QStringLiteral("aXYb")};
+    const Arrival arrivals[] = {
+        {"typed",
+         [this](const QString& text) { type_text(box, text); },
+         {QStringLiteral("aXb"), QStringLiteral("aXYb")}},
+        {"pasted with Ctrl+V",
+         [this](const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         once},
+        {"dropped", drop, once},
+        {"committed by an input method",
+         [this](const QString& text) {
+             QInputMethodEvent event;
+             event.setCommitString(text);
+             QApplication::sendEvent(box, &event);
+         },
+         once},
+        {"inserted by a screen reader",
+         [&](const QString& text) { accessible()->editableTextInterface()->insertText(1, text); },
+         once},
+        {"replaced by a screen reader",
+         [&](const QString& text) {
+             accessible()->editableTextInterface()->replaceText(1, 2, text + QChar('b'));
+         },
+         once},
+        {"set by a screen reader",
+         [&](const QString& text) {
+             accessible()->setText(QAccessible::Value, QChar('a') + text + QChar('b'));
+         },
+         once},
+        {"set by the program",
+         [this](const QString& text) { box->setText(QChar('a') + text + QChar('b')); }, once},
+    };
+    for (const Arrival& arrival : arrivals) {
+        for (const char16_t c : bidi_controls) {
+            SCOPED_TRACE(std::string(arrival.way) + " " + hex(c).toStdString());
+            between_the_letters();
+            arrival.bring(QStringLiteral("X") + QChar(c) + QChar('Y'));
+            EXPECT_EQ(box->text(), QStringLiteral("aXYb"));
+            EXPECT_EQ(seen, arrival.changes);
+        }
+    }
+    // A mark alone typed, pasted, dropped or committed is no change at all.
+    const std::function<void(const QString&)> alone[] = {arrivals[0].bring, arrivals[1].bring,
+                                                         arrivals[2].bring, arrivals[3].bring};
+    for (const auto& bring : alone) {
+        for (const char16_t c : bidi_controls) {
+            between_the_letters();
+            bring(QString(QChar(c)));
+            EXPECT_EQ(box->text(), QStringLiteral("ab")) << hex(c).toStdString();
+            EXPECT_TRUE(seen.isEmpty()) << hex(c).toStdString();
+        }
+    }
+}
+
+TEST_F(Boxes, TheBoxOfAnEditableDropDownDropsTheMarksToo) {
+    QLineEdit* line = combo->lineEdit();
+    type_text(line, QString::fromUtf16(u"\u202Eмир"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("мир"));
+    QAccessible::queryAccessibleInterface(line)->editableTextInterface()->insertText(
+        0, QString::fromUtf16(u"\u2067"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("мир"));
 }
 
 } // namespace

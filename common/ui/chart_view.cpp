@@ -24,8 +24,8 @@ void ChartView::set_categories(const QStringList& labels) {
     update();
 }
 
-void ChartView::set_value_range(double low, double high) {
-    scale_ = chart_scale(low, high);
+void ChartView::set_value_range(double low, double high, ScaleEnds ends) {
+    scale_ = chart_scale(low, high, ends);
     update();
 }
 

@@ -31,7 +31,7 @@ public:
     void set_axis_titles(const QString& category_title, const QString& value_title);
     // With no categories the chart shows `empty_text` instead of the plot.
     void set_categories(const QStringList& labels);
-    void set_value_range(double low, double high);
+    void set_value_range(double low, double high, ScaleEnds ends = ScaleEnds::markers);
     void set_legend(const QList<LegendEntry>& entries);
     void set_empty_text(const QString& text);
     // Tick labels are written with this locale's decimal separator.

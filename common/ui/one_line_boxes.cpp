@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "one_line_boxes.h"
 
+#include "bidi_controls.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QValidator>
 
 namespace {
 
@@ -42,6 +46,34 @@ void paste_one_line(QLineEdit* box, const QString& text) {
     }
 }
 
+// Takes the marks that turn the direction of writing out of every text the box is given. A line
+// edit asks its validator about each change before it reports the change, whatever made it:
+// its own editing, setText from the program, and a screen reader's insert, replace and set,
+// which call setText. A validator the box had already gets the text after that.
+class WithoutBidiControls : public QValidator {
+public:
+    WithoutBidiControls(const QValidator* before, QObject* parent)
+        : QValidator(parent), before_(before) {}
+
+    State validate(QString& text, int& pos) const override {
+        if (has_bidi_controls(text)) {
+            const qsizetype removed_before = pos - without_bidi_controls(text.left(pos)).size();
+            text = without_bidi_controls(text);
+            pos -= static_cast<int>(removed_before);
+        }
+        return before_ ? before_->validate(text, pos) : Acceptable;
+    }
+
+    void fixup(QString& text) const override {
+        if (before_) {
+            before_->fixup(text);
+        }
+    }
+
+private:
+    QPointer<const QValidator> before_;
+};
+
 class OneLineFilter : public QObject {
 public:
     using QObject::QObject;
@@ -54,7 +86,11 @@ protected:
         }
         switch (event->type()) {
         case QEvent::KeyPress: {
-            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (has_bidi_controls(key->text())) {
+                return type_without_bidi_controls(box, key);
+            }
+            if (!key->matches(QKeySequence::Paste)) {
                 return false;
             }
             // A text that is one line already is left to the box's own paste.
@@ -75,12 +111,46 @@ protected:
             return true;
         case QEvent::Drop:
             return drop(box, static_cast<QDropEvent*>(event));
+        case QEvent::InputMethod:
+            return commit_without_bidi_controls(box, static_cast<QInputMethodEvent*>(event));
         default:
             return false;
         }
     }
 
 private:
+    // A key that types a mark turning the direction of writing (some layouts have them) types
+    // the rest of its text, and a key that types nothing else does nothing: the box's change
+    // handling sees no change. The box's validator would drop the mark too, but only by
+    // setting the whole text anew, which reports an unchanged text as a change and clears the
+    // box's undo steps.
+    static bool type_without_bidi_controls(QLineEdit* box, QKeyEvent* event) {
+        const QString text = without_bidi_controls(event->text());
+        if (!text.isEmpty()) {
+            QKeyEvent again(event->type(), event->key(), event->modifiers(),
+                            event->nativeScanCode(), event->nativeVirtualKey(),
+                            event->nativeModifiers(), text, event->isAutoRepeat(),
+                            static_cast<quint16>(event->count()));
+            static_cast<QObject*>(box)->event(&again);
+        }
+        event->accept();
+        return true;
+    }
+
+    // The same for the text an input method commits; the text it is still composing is shown
+    // as it is until it is committed.
+    static bool commit_without_bidi_controls(QLineEdit* box, QInputMethodEvent* event) {
+        if (!has_bidi_controls(event->commitString())) {
+            return false;
+        }
+        QInputMethodEvent again(event->preeditString(), event->attributes());
+        again.setCommitString(without_bidi_controls(event->commitString()),
+                              event->replacementStart(), event->replacementLength());
+        static_cast<QObject*>(box)->event(&again);
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+
     // The X11 selection pasted by the middle button, at the click.
     static bool middle_button_paste(QLineEdit* box, const QMouseEvent* event) {
         QClipboard* clipboard = QApplication::clipboard();
@@ -145,7 +215,7 @@ QString one_line_text(const QString& text) {
         if (is_line_break(c)) {
             break;
         }
-        if (c.category() != QChar::Other_Control) {
+        if (c.category() != QChar::Other_Control && !is_bidi_control(c.unicode())) {
             out.append(c);
         }
     }
@@ -156,5 +226,6 @@ void keep_boxes_one_line(QWidget* window) {
     auto* filter = new OneLineFilter(window);
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         box->installEventFilter(filter);
+        box->setValidator(new WithoutBidiControls(box->validator(), box));
     }
 }

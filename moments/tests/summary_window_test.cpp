@@ -201,6 +201,18 @@ TEST_F(SummaryWindow, TheChartHasRussianAxisTitles) {
     EXPECT_GE(chart->scale().high, 3.0);
 }
 
+TEST_F(SummaryWindow, TheChartLeavesRoomForTheMarkersOfTheLargestAndSmallestValues) {
+    add("4", "1", "3");
+    add("5", "2", "3");
+    add("7", "4", "3");
+    open_summary();
+    const ChartScale& scale = in_summary<MomentsChart>("chart")->scale();
+    // 4 px of a plot 100 px high; the axis takes in zero as well.
+    const double room = 0.04 * (scale.high - scale.low);
+    EXPECT_GE(scale.high - 4, room);
+    EXPECT_GE(0 - scale.low, room);
+}
+
 TEST_F(SummaryWindow, CopyPutsTheWholeSummaryOnTheClipboardAsTabSeparatedText) {
     start(QLocale(QLocale::Russian, QLocale::Russia));
     add("4", "1", "3");

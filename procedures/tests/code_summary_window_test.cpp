@@ -154,6 +154,14 @@ TEST_F(CodeSummaryTest, CopyAndCsvGiveTheWholeTable) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST(CodeChart, BarsStandOnTheBottomOfThePlotWithRoomAboveTheTallest) {
+    CodeChart chart;
+    chart.set_bars({"7", "12", "31"}, {8, 25, 20});
+    EXPECT_EQ(chart.scale().low, 0.0);
+    EXPECT_EQ(chart.scale().ticks.front(), 0.0);
+    EXPECT_GE(chart.scale().high - 25, 0.04 * chart.scale().high);
+}
+
 TEST(CodeChart, BarsInThePalettesHighlightWithRoomForTheirNumbers) {
     CodeChart chart;
     chart.resize(400, 300);

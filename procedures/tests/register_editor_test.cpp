@@ -6,6 +6,8 @@
 #include "register_editor.h"
 #include "type_text.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -393,6 +395,19 @@ TEST_F(Editor, PastedTextKeepsOneLineInEveryBox) {
     box("txt_Fname")->clear();
     paste_text(box("txt_Fname"), QStringLiteral("r.dat\n"));
     EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral("r.dat"));
+}
+
+TEST_F(Editor, ACipherIsStoredAsItWasTypedWhateverMarksCameWithIt) {
+    // A key of a layout that types the right-to-left mark, then a screen reader's insert.
+    type_text(box("txt_shif"), QString::fromUtf16(u"\u200FЗавод"));
+    QAccessible::queryAccessibleInterface(box("txt_shif"))
+        ->editableTextInterface()
+        ->insertText(5, QString::fromUtf16(u"\u202E 12"));
+    EXPECT_EQ(box("txt_shif")->text(), QStringLiteral("Завод 12"));
+    type_text(box("txt_code"), QStringLiteral("7"));
+    type_text(box("txt_col"), QStringLiteral("3"));
+    click("btn_add");
+    EXPECT_EQ(editor->ed_table[0].shif.raw(), QStringLiteral("Завод 12").leftJustified(20));
 }
 
 TEST_F(Editor, DeleteAtTheFirstOfThree) {

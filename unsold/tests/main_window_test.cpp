@@ -9,6 +9,8 @@
 #include "worked_statement.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -302,6 +304,24 @@ TEST_F(Window, PastedTextKeepsOneLineInEveryBox) {
     QTest::mouseClick(button("btn_add"), Qt::LeftButton);
     EXPECT_EQ(table("add").value(1),
               QStringList({QStringLiteral("Стол письменный"), " 12", " 15", "032004"}));
+}
+
+TEST_F(Window, ANameReadsInTheListsAsItWasTypedWhateverMarksCameWithIt) {
+    // Pasted with a right-to-left override, the name would show reversed: «эман-LTR».
+    paste_text(box("txt_name"), QString::fromUtf16(u"\u202ERTL-name"));
+    EXPECT_EQ(w.in_name, QStringLiteral("RTL-name"));
+    type_entry(QString(), "2", "10", "012004");
+    QTest::mouseClick(button("btn_add"), Qt::LeftButton);
+    // A screen reader's insert goes round the paste.
+    QAccessible::queryAccessibleInterface(box("txt_name"))
+        ->editableTextInterface()
+        ->insertText(0, QString::fromUtf16(u"\u2067мир\u2069"));
+    EXPECT_EQ(w.in_name, QStringLiteral("мир"));
+    type_entry(QString(), "3", "10", "012004");
+    QTest::mouseClick(button("btn_add"), Qt::LeftButton);
+    EXPECT_EQ(rows("lst_name_add"),
+              QStringList(
+                  {QStringLiteral("Название"), QStringLiteral("RTL-name"), QStringLiteral("мир")}));
 }
 
 TEST_F(Window, RowsStayInLineWhateverTheirTexts) {

@@ -45,6 +45,14 @@ TEST(DecodeForView, TableOfFiles) {
          Encoding::Cp1251, 4},
         {"a C1 control in UTF-8", bom + QByteArray("x\xC2\x85y"), false, QStringLiteral("x\uFFFDy"),
          Encoding::Utf8, 1},
+        {"a right-to-left override before «мир» in UTF-8",
+         bom + QString::fromUtf16(u"\u202Eмир").toUtf8(), false, QStringLiteral("\uFFFDмир"),
+         Encoding::Utf8, 1},
+        {"an isolate and its end round a word in UTF-8",
+         bom + QString::fromUtf16(u"a\u2067мир\u2069b").toUtf8(), false,
+         QStringLiteral("a\uFFFDмир\uFFFDb"), Encoding::Utf8, 2},
+        {"the bytes that are the direction marks of Windows-1256", QByteArray("\xFD\xFE"), false,
+         QStringLiteral("эю"), Encoding::Cp1251, 0},
         {"an empty file", QByteArray(), false, QString(), Encoding::Cp1251, 0},
     };
     for (const Case& c : cases) {
@@ -53,6 +61,27 @@ TEST(DecodeForView, TableOfFiles) {
         EXPECT_EQ(v.encoding, c.encoding) << c.what;
         EXPECT_EQ(v.unprintable, c.unprintable) << c.what;
         EXPECT_EQ(v.broken_lines, 0) << c.what;
+    }
+}
+
+TEST(DecodeForView, EveryMarkThatTurnsTheDirectionOfWritingIsShownAndCounted) {
+    const char16_t marks[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066,
+                              0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+    for (const char16_t mark : marks) {
+        const QByteArray bytes =
+            QByteArray("\xEF\xBB\xBF") + (QStringLiteral("мир") + QChar(mark)).toUtf8() + "\n";
+        const ViewText v = decode_for_view(bytes);
+        EXPECT_EQ(v.text, QStringLiteral("мир\uFFFD\n")) << static_cast<int>(mark);
+        EXPECT_EQ(v.unprintable, 1) << static_cast<int>(mark);
+    }
+    // Windows-1251 has none of them: every byte that is text is shown as it decodes.
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const ViewText v = decode_for_view(QByteArray(&byte, 1));
+        ASSERT_EQ(v.text.size(), 1);
+        for (const char16_t mark : marks) {
+            EXPECT_NE(v.text[0].unicode(), mark) << b;
+        }
     }
 }
 
