@@ -186,7 +186,7 @@ QList<FormulaLine> sheppard_lines(const ColumnFigures& c, double width, const QL
         {QStringLiteral("μ₂ с поправкой Шеппарда = μ₂ − h²/12"),
          any ? put_in(mu[1], locale) + QStringLiteral(" − ") + h + QStringLiteral("²/12") : dash(),
          shown_figure(c.sheppard.mu2, locale)},
-        {QStringLiteral("μ₃ с поправкой Шеппарда = μ₃"), any ? put_in(mu[2], locale) : dash(),
+        {QStringLiteral("μ₃ с поправкой Шеппарда = μ₃"), any ? shown_figure(mu[2], locale) : dash(),
          shown_figure(c.sheppard.mu3, locale)},
         {QStringLiteral("μ₄ с поправкой Шеппарда = μ₄ − μ₂h²/2 + 7h⁴/240"),
          any ? put_in(mu[3], locale) + QStringLiteral(" − ") + put_in(mu[1], locale) +

@@ -32,7 +32,6 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->chart->set_locale_for_numbers(locale_);
-    ui->tbl_derived->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->txt_origin->setPlaceholderText(plain_digits(0, 6, locale_));
     ui->txt_step->setPlaceholderText(plain_digits(1, 6, locale_));
     keep_boxes_one_line(this);
