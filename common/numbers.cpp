@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -173,6 +174,9 @@ QString plain_single(float value, const QLocale& locale) {
 }
 QString plain_double(double value, const QLocale& locale) {
     return plain_form(value, 15, locale);
+}
+QString plain_digits(double value, int significant, const QLocale& locale) {
+    return plain_form(value, std::clamp(significant, 1, 17), locale);
 }
 
 double parse_number(QStringView text) {

@@ -20,6 +20,9 @@ QString display_double(double value);
 // (by default the user's regional settings: "12,5" under Russian ones).
 QString plain_single(float value, const QLocale& locale = QLocale::system());
 QString plain_double(double value, const QLocale& locale = QLocale::system());
+// The plain form of a 64-bit float cut to `significant` digits (the summaries show their
+// figures with 6), in the exponent form where the value needs it, as the other forms do.
+QString plain_digits(double value, int significant, const QLocale& locale = QLocale::system());
 
 // Number parsing: the leading numeric part of a text. Blanks are skipped, inside the number
 // too ("1 2" is 12); sign, point and exponent are read ("1e3" is 1000); "&H" and "&O" read

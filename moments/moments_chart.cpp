@@ -72,6 +72,11 @@ void MomentsChart::draw_column(QPainter& painter, const Column& column, const QC
     QPainterPath path;
     bool started = false;
     QList<QPointF> points;
+    QList<double> radii;
+    const double largest =
+        column.frequencies.isEmpty()
+            ? 0
+            : *std::max_element(column.frequencies.begin(), column.frequencies.end());
     for (int i = 0; i < column.values.size(); ++i) {
         const double v = column.values[i];
         if (!std::isfinite(v)) {
@@ -86,13 +91,16 @@ void MomentsChart::draw_column(QPainter& painter, const Column& column, const QC
             started = true;
         }
         points.append(p);
+        // The area of a point follows its frequency.
+        const double f = i < column.frequencies.size() ? column.frequencies[i] : 0;
+        radii.append(largest > 0 ? 2 + 6 * std::sqrt(std::max(f, 0.0) / largest) : 3);
     }
     painter.setPen(QPen(colour, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.setBrush(colour);
-    for (const QPointF& p : points) {
-        painter.drawEllipse(p, 3, 3);
+    for (int i = 0; i < points.size(); ++i) {
+        painter.drawEllipse(points[i], radii[i], radii[i]);
     }
     painter.setBrush(Qt::NoBrush);
 }

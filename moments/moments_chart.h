@@ -8,13 +8,15 @@
 #include <optional>
 
 // The chart of the moments summary: the X and the Y values by row, each column's mean as a
-// dashed line and the band of ± one standard deviation around it.
+// dashed line and the band of ± one standard deviation around it. With frequencies each point
+// grows with its row's frequency, and a row left out (a value that is not a number) is a gap.
 class MomentsChart : public ChartView {
     Q_OBJECT
 
 public:
     struct Column {
         QList<double> values;
+        QList<double> frequencies; // empty: every point drawn alike
         std::optional<double> mean;
         std::optional<double> deviation;
     };

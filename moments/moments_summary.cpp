@@ -9,117 +9,118 @@
 
 namespace {
 
-float column_value(const meas_row& row, bool use_x) {
-    return use_x ? row.xi : row.yi;
-}
-
 int rows_in_use(qint16 next_row) {
     return std::clamp(next_row - 1, 0, max_rows);
 }
 
-std::optional<double> finite(double value) {
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
-void derive(ColumnFigures& f, const Working& w, int n, bool all_equal) {
-    if (n == 0) {
-        return;
-    }
-    f.mean = finite(w.mean);
-    if (!f.mean) {
-        return;
-    }
-    const double mu2 = w.dev_power_sums[1] / n;
-    const double mu3 = w.dev_power_sums[2] / n;
-    const double mu4 = w.dev_power_sums[3] / n;
-    // Equal values have no spread; the rounding of the mean must not make up a tiny one.
-    const double sigma = all_equal ? 0.0 : std::sqrt(mu2);
-    f.variance = finite(all_equal ? 0.0 : mu2);
-    f.deviation = finite(sigma);
-    if (*f.mean != 0) {
-        f.variation_percent = finite(sigma / *f.mean * 100);
-    }
-    if (sigma > 0) {
-        f.skewness = finite(mu3 / (sigma * sigma * sigma));
-        f.excess = finite(mu4 / (mu2 * mu2) - 3);
-    }
-}
-
-ColumnFigures column_figures(const meas_table_t& table, qint16 next_row, bool use_x) {
+ColumnFigures column_figures(const meas_table_t& table, qint16 next_row, bool use_x,
+                             const SummaryOptions& options) {
     ColumnFigures f;
     const qint16 flag = use_x ? -1 : 0;
     for (qint16 k = 1; k <= 4; ++k) {
         f.raw[k - 1] = raw_moment(table, next_row, k, flag);
         f.central[k - 1] = central_moment(table, next_row, k, flag);
     }
-    const int n = rows_in_use(next_row);
-    bool all_equal = true;
-    for (int i = 1; i < n; ++i) {
-        all_equal = all_equal && column_value(table[i], use_x) == column_value(table[0], use_x);
+    const Series series = column_series(table, next_row, use_x, options.weighted, &f.rows);
+    f.exact = describe(series);
+    f.plain = options.weighted ? describe(column_series(table, next_row, use_x, false)) : f.exact;
+    if (options.width) {
+        f.sheppard = sheppard_corrections(f.exact, *options.width);
     }
-    derive(f, moments_working(table, next_row, use_x), n, all_equal);
+    f.working = series_working(series);
+    f.origin = moments_about_origin(series, options.origin, options.step);
     return f;
 }
 
-QString export_raw(const std::optional<double>& value, const QLocale& locale) {
-    return value && std::isfinite(*value) ? plain_double(*value, locale) : dash();
+// The figures' rows, with their formulas and the programs that give the same figure.
+const FigureRow& row(int i) {
+    static const FigureRow rows[] = {
+        {QStringLiteral("Среднее"), QStringLiteral("x̄ = Σfᵢxᵢ / n"),
+         QStringLiteral("все программы: gretl, PSPP и SPSS, Calc AVERAGE, NumPy mean")},
+        {QStringLiteral("Дисперсия (÷n)"), QStringLiteral("μ₂ = Σfᵢ(xᵢ − x̄)² / n"),
+         QStringLiteral("учебники статистики; Calc VARP, NumPy var по умолчанию")},
+        {QStringLiteral("Дисперсия (÷(n−1))"), QStringLiteral("s² = Σfᵢ(xᵢ − x̄)² / (n − 1), n ≥ 2"),
+         QStringLiteral("gretl, PSPP и SPSS, Calc VAR, NumPy var(ddof=1)")},
+        {QStringLiteral("Среднее квадратическое отклонение (÷n)"), QStringLiteral("σ = √μ₂"),
+         QStringLiteral("учебники статистики; Calc STDEVP, NumPy std по умолчанию")},
+        {QStringLiteral("Среднее квадратическое отклонение (÷(n−1))"),
+         QStringLiteral("s = √s², n ≥ 2"),
+         QStringLiteral("gretl, PSPP и SPSS, Calc STDEV, NumPy std(ddof=1)")},
+        {QStringLiteral("Коэффициент вариации, %"), QStringLiteral("V = σ / x̄ · 100 (σ по ÷n)"),
+         QStringLiteral("учебники статистики; SciPy variation · 100, в Calc STDEVP / AVERAGE")},
+        {QStringLiteral("Асимметрия g₁"), QStringLiteral("g₁ = μ₃ / μ₂^(3/2)"),
+         QStringLiteral("gretl, Calc SKEWP, SciPy skew по умолчанию")},
+        {QStringLiteral("Асимметрия G₁"), QStringLiteral("G₁ = g₁·√(n(n−1)) / (n−2), n ≥ 3"),
+         QStringLiteral("PSPP и SPSS, Calc и Excel SKEW, SciPy skew(bias=False)")},
+        {QStringLiteral("Эксцесс g₂"), QStringLiteral("g₂ = μ₄ / μ₂² − 3"),
+         QStringLiteral("gretl, SciPy kurtosis по умолчанию")},
+        {QStringLiteral("Эксцесс G₂"),
+         QStringLiteral("G₂ = ((n+1)g₂ + 6)(n−1) / ((n−2)(n−3)), n ≥ 4"),
+         QStringLiteral("PSPP и SPSS, Calc и Excel KURT, SciPy kurtosis(bias=False)")},
+        {QStringLiteral("Ст. ошибка асимметрии"),
+         QStringLiteral("SE(G₁) = √(6n(n−1) / ((n−2)(n+1)(n+3))), n ≥ 3"),
+         QStringLiteral("PSPP и SPSS, рядом с G₁")},
+        {QStringLiteral("Ст. ошибка эксцесса"),
+         QStringLiteral("SE(G₂) = 2·SE(G₁)·√((n²−1) / ((n−3)(n+5))), n ≥ 4"),
+         QStringLiteral("PSPP и SPSS, рядом с G₂")},
+        {QStringLiteral("Жарке — Бера"), QStringLiteral("JB = n/6·(g₁² + g₂²/4)"),
+         QStringLiteral("gretl (normtest --jbera), SciPy jarque_bera")},
+        {QStringLiteral("p-значение Жарке — Бера"),
+         QStringLiteral("p = e^(−JB/2), хи-квадрат с 2 степенями свободы"),
+         QStringLiteral("gretl (normtest --jbera), SciPy jarque_bera")},
+        {QStringLiteral("Медиана"),
+         QStringLiteral("значение в середине упорядоченного ряда: там, где накопленная частота "
+                        "переходит n/2 (если ровно n/2 — полусумма этого и следующего значения)"),
+         QStringLiteral("все программы: gretl, PSPP и SPSS, Calc MEDIAN, NumPy median")},
+        {QStringLiteral("Мода"),
+         QStringLiteral("значение с наибольшей частотой; «—», если таких значений несколько"),
+         QStringLiteral("Calc MODE, SPSS и SciPy mode при нескольких модах дают одну из них "
+                        "(наименьшую)")},
+        {QStringLiteral("μ₂ с поправкой Шеппарда"), QStringLiteral("μ₂ − h²/12"),
+         QStringLiteral("учебники статистики для интервальных рядов; gretl, PSPP, Calc и SciPy "
+                        "поправку не вносят")},
+        {QStringLiteral("μ₃ с поправкой Шеппарда"), QStringLiteral("μ₃ (не меняется)"),
+         QStringLiteral("учебники статистики для интервальных рядов")},
+        {QStringLiteral("μ₄ с поправкой Шеппарда"), QStringLiteral("μ₄ − μ₂h²/2 + 7h⁴/240"),
+         QStringLiteral("учебники статистики для интервальных рядов")},
+    };
+    return rows[i];
 }
 
-QString export_central(const std::optional<float>& value, const QLocale& locale) {
-    return value && std::isfinite(*value) ? plain_single(*value, locale) : dash();
-}
-
-void append_working(TextTable& table, const Working& w, bool use_x, const QLocale& locale) {
-    table.append({use_x ? QStringLiteral("Ход расчёта: X") : QStringLiteral("Ход расчёта: Y")});
-    table.append({use_x ? QStringLiteral("x̄") : QStringLiteral("ȳ"),
-                  w.lines.isEmpty() ? dash() : shown_figure(w.mean, locale)});
-    table.append(working_headings(use_x));
-    for (int i = 0; i < w.lines.size(); ++i) {
-        table.append(QStringList{QString::number(i + 1)} + working_line_texts(w.lines[i], locale));
-    }
-    table.append(QStringList{QStringLiteral("Сумма")} + working_sum_texts(w, false, locale));
-    table.append(QStringList{QStringLiteral("Сумма / n")} + working_sum_texts(w, true, locale));
-}
+constexpr int common_rows = 16;
+constexpr int sheppard_rows = 3;
 
 } // namespace
 
-Working moments_working(const meas_table_t& table, qint16 next_row, bool use_x) {
-    Working w;
-    const int n = rows_in_use(next_row);
-    if (n == 0) {
-        return w;
-    }
-    double sum = 0;
-    for (int i = 0; i < n; ++i) {
-        sum += column_value(table[i], use_x);
-    }
-    w.mean = sum / n;
-    for (int i = 0; i < n; ++i) {
-        WorkingLine line;
-        line.x = column_value(table[i], use_x);
-        line.deviation = line.x - w.mean;
-        double p = 1;
-        double d = 1;
-        for (int k = 0; k < 4; ++k) {
-            p *= line.x;
-            d *= line.deviation;
-            line.power[k] = p;
-            line.dev_power[k] = d;
-            w.power_sums[k] += p;
-            w.dev_power_sums[k] += d;
+Series column_series(const meas_table_t& table, qint16 next_row, bool use_x, bool weighted,
+                     std::vector<int>* rows) {
+    Series s;
+    for (int i = 0; i < rows_in_use(next_row); ++i) {
+        const meas_row& r = table[i];
+        if (weighted && r.num <= 0) {
+            continue;
         }
-        w.lines.append(line);
+        s.push_back({use_x ? r.xi : r.yi, weighted ? static_cast<double>(r.num) : 1.0});
+        if (rows) {
+            rows->push_back(i + 1);
+        }
     }
-    return w;
+    return s;
+}
+
+Working moments_working(const meas_table_t& table, qint16 next_row, bool use_x, bool weighted) {
+    return series_working(column_series(table, next_row, use_x, weighted));
 }
 
 MomentsSummary summarize_moments(const meas_table_t& table, qint16 next_row,
-                                 const QStringList& num_texts) {
+                                 const QStringList& num_texts, const SummaryOptions& options) {
     MomentsSummary s;
     s.rows = rows_in_use(next_row);
     s.mean_num = mean_count(num_texts, next_row);
-    s.x = column_figures(table, next_row, true);
-    s.y = column_figures(table, next_row, false);
+    s.options = options;
+    s.x = column_figures(table, next_row, true, options);
+    s.y = column_figures(table, next_row, false, options);
+    s.left_out = options.weighted ? s.rows - static_cast<int>(s.x.rows.size()) : 0;
     return s;
 }
 
@@ -128,7 +129,7 @@ QString dash() {
 }
 
 QString shown_raw(const std::optional<double>& value, const QLocale& locale) {
-    return export_raw(value, locale);
+    return value && std::isfinite(*value) ? plain_double(*value, locale) : dash();
 }
 
 QString shown_central(const std::optional<float>& value) {
@@ -139,85 +140,63 @@ QString shown_figure(const std::optional<double>& value, const QLocale& locale) 
     if (!value || !std::isfinite(*value)) {
         return dash();
     }
-    const double rounded = round_to_5_places(*value);
-    // -0.000001 rounds to -0; it reads as 0.
-    return plain_double(rounded == 0 ? 0.0 : rounded, locale);
+    return plain_digits(*value == 0 ? 0.0 : *value, 6, locale); // -0 reads as 0
 }
 
-QStringList working_line_texts(const WorkingLine& line, const QLocale& locale) {
-    QStringList texts;
-    for (const double v : line.power) {
-        texts.append(shown_figure(v, locale));
+QList<FigureRow> figure_rows(bool with_sheppard) {
+    QList<FigureRow> rows;
+    for (int i = 0; i < common_rows + (with_sheppard ? sheppard_rows : 0); ++i) {
+        rows.append(row(i));
     }
-    for (const double v : line.dev_power) {
-        texts.append(shown_figure(v, locale));
-    }
-    return texts;
+    return rows;
 }
 
-QStringList working_sum_texts(const Working& w, bool per_row, const QLocale& locale) {
-    const auto n = static_cast<double>(w.lines.size());
-    QStringList texts;
-    for (const auto* sums : {&w.power_sums, &w.dev_power_sums}) {
-        for (const double v : *sums) {
-            texts.append(w.lines.isEmpty() ? dash() : shown_figure(per_row ? v / n : v, locale));
-        }
+QList<std::optional<double>> figure_values(const ColumnFigures& c, bool with_sheppard) {
+    const Descriptive& d = c.exact;
+    QList<std::optional<double>> v = {d.mean,
+                                      d.variance,
+                                      d.sample_variance,
+                                      d.deviation,
+                                      d.sample_deviation,
+                                      d.variation_percent,
+                                      d.g1,
+                                      d.G1,
+                                      d.g2,
+                                      d.G2,
+                                      d.se_skewness,
+                                      d.se_excess,
+                                      d.jarque_bera,
+                                      d.jarque_bera_p,
+                                      d.median,
+                                      d.mode};
+    if (with_sheppard) {
+        v += {c.sheppard.mu2, c.sheppard.mu3, c.sheppard.mu4};
     }
-    return texts;
+    return v;
+}
+
+QString figure_tooltip(const FigureRow& row) {
+    return row.formula + QStringLiteral("\nГде так считают: ") + row.programs;
 }
 
 QStringList derived_names() {
-    return {QStringLiteral("Среднее"),
-            QStringLiteral("Дисперсия"),
-            QStringLiteral("Среднее квадратическое отклонение"),
-            QStringLiteral("Коэффициент вариации, %"),
-            QStringLiteral("Коэффициент асимметрии"),
-            QStringLiteral("Эксцесс")};
+    QStringList names;
+    for (const FigureRow& r : figure_rows(false)) {
+        names.append(r.name);
+    }
+    return names;
 }
 
-std::array<std::optional<double>, 6> derived_figures(const ColumnFigures& c) {
-    return {c.mean, c.variance, c.deviation, c.variation_percent, c.skewness, c.excess};
+QList<std::optional<double>> derived_figures(const ColumnFigures& column) {
+    return figure_values(column, false);
 }
 
-QStringList working_headings(bool use_x) {
-    if (use_x) {
-        return {
-            QStringLiteral("i"),         QStringLiteral("xᵢ"),        QStringLiteral("xᵢ²"),
-            QStringLiteral("xᵢ³"),       QStringLiteral("xᵢ⁴"),       QStringLiteral("xᵢ − x̄"),
-            QStringLiteral("(xᵢ − x̄)²"), QStringLiteral("(xᵢ − x̄)³"), QStringLiteral("(xᵢ − x̄)⁴")};
+std::optional<double> read_entry(const QString& text, const QLocale& locale) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    double v = locale.toDouble(t, &ok);
+    if (!ok) {
+        v = QLocale::c().toDouble(t, &ok);
     }
-    return {QStringLiteral("i"),         QStringLiteral("yᵢ"),        QStringLiteral("yᵢ²"),
-            QStringLiteral("yᵢ³"),       QStringLiteral("yᵢ⁴"),       QStringLiteral("yᵢ − ȳ"),
-            QStringLiteral("(yᵢ − ȳ)²"), QStringLiteral("(yᵢ − ȳ)³"), QStringLiteral("(yᵢ − ȳ)⁴")};
-}
-
-TextTable moments_summary_table(const MomentsSummary& s, const Working& x_working,
-                                const Working& y_working, const QLocale& locale) {
-    TextTable t;
-    t.append({QStringLiteral("Сводка моментов")});
-    t.append({QStringLiteral("Строк"), QString::number(s.rows)});
-    t.append({QStringLiteral("Среднее значение замеров"),
-              s.rows > 0 ? QString::number(s.mean_num) : dash()});
-    t.append(QStringList());
-    t.append({QStringLiteral("Порядок момента"), QStringLiteral("Начальный момент X"),
-              QStringLiteral("Начальный момент Y"), QStringLiteral("Центральный момент X"),
-              QStringLiteral("Центральный момент Y")});
-    for (int k = 0; k < 4; ++k) {
-        t.append({QString::number(k + 1), export_raw(s.x.raw[k], locale),
-                  export_raw(s.y.raw[k], locale), export_central(s.x.central[k], locale),
-                  export_central(s.y.central[k], locale)});
-    }
-    t.append(QStringList());
-    t.append({QStringLiteral("Показатель"), QStringLiteral("X"), QStringLiteral("Y")});
-    const QStringList names = derived_names();
-    const auto xs = derived_figures(s.x);
-    const auto ys = derived_figures(s.y);
-    for (int i = 0; i < names.size(); ++i) {
-        t.append({names[i], shown_figure(xs[i], locale), shown_figure(ys[i], locale)});
-    }
-    t.append(QStringList());
-    append_working(t, x_working, true, locale);
-    t.append(QStringList());
-    append_working(t, y_working, false, locale);
-    return t;
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }

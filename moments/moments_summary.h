@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "descriptive.h"
 #include "meas_row.h"
-#include "table_text.h"
 
 #include <QList>
 #include <QLocale>
@@ -11,6 +11,15 @@
 
 #include <array>
 #include <optional>
+#include <vector>
+
+// What the summary is asked for, from its window's controls.
+struct SummaryOptions {
+    bool weighted = false; // «Частоты: Кол-во замеров»: the counts are the frequencies fᵢ
+    std::optional<double> width; // «Ширина интервала h»: an interval series, Sheppard's rule
+    double origin = 0;           // «Начало отсчёта A» of the method of moments
+    double step = 1;             // «Шаг h» of the method of moments
+};
 
 // The figures of one column (X or Y) for the moments summary.
 struct ColumnFigures {
@@ -18,20 +27,22 @@ struct ColumnFigures {
     // not be built (no rows, a sum beyond its range).
     std::array<std::optional<double>, 4> raw;
     std::array<std::optional<float>, 4> central;
-    // The textbook figures over the values, computed exactly in doubles (not by the messages'
-    // integer steps). Nothing where a figure has no meaning: no rows; σ = 0 for skewness and
-    // kurtosis; a mean of 0 for the coefficient of variation; any value that is not finite.
-    std::optional<double> mean;
-    std::optional<double> variance; // μ2 = Σ(x − x̄)² / n
-    std::optional<double> deviation;
-    std::optional<double> variation_percent; // σ / x̄ · 100
-    std::optional<double> skewness;          // μ3 / σ³
-    std::optional<double> excess;            // μ4 / σ⁴ − 3
+    // The textbook figures, exactly, with the frequencies where they are asked for.
+    Descriptive exact;
+    // The same without frequencies, beside the messages, which take every row once.
+    Descriptive plain;
+    SheppardMoments sheppard;
+    // The working of `exact`: the table rows it takes (numbered from 1) and their terms.
+    std::vector<int> rows;
+    Working working;
+    OriginMoments origin;
 };
 
 struct MomentsSummary {
     int rows = 0;
     qint16 mean_num = 0; // the mean number of measurements, as the messages give it
+    SummaryOptions options;
+    int left_out = 0; // with frequencies: the rows whose count is 0 or less
     ColumnFigures x;
     ColumnFigures y;
 };
@@ -39,44 +50,41 @@ struct MomentsSummary {
 // The summary of rows 1 to next_row - 1 of the table; `num_texts` are the texts of the number
 // column, which the mean count reads as the messages do.
 MomentsSummary summarize_moments(const meas_table_t& table, qint16 next_row,
-                                 const QStringList& num_texts);
+                                 const QStringList& num_texts, const SummaryOptions& options = {});
 
+// The series of one column: every row once, or with `weighted` each row's count as its
+// frequency, rows with a count of 0 or less left out; `rows` gets the table rows taken.
+Series column_series(const meas_table_t& table, qint16 next_row, bool use_x, bool weighted,
+                     std::vector<int>* rows = nullptr);
 // The working of one column, row by row, from which every figure can be followed by hand.
-struct WorkingLine {
-    double x = 0;
-    std::array<double, 4> power{};     // x, x², x³, x⁴
-    double deviation = 0;              // x − x̄
-    std::array<double, 4> dev_power{}; // (x − x̄)¹ to ⁴
-};
-struct Working {
-    double mean = 0; // x̄, exact
-    QList<WorkingLine> lines;
-    std::array<double, 4> power_sums{};
-    std::array<double, 4> dev_power_sums{};
-};
-Working moments_working(const meas_table_t& table, qint16 next_row, bool use_x);
+Working moments_working(const meas_table_t& table, qint16 next_row, bool use_x,
+                        bool weighted = false);
 
 // The figures as the window shows them: raw moments in the plain form with the locale's
-// separator and central moments in the number display, as in the messages; the derived figures
-// and the working rounded to 5 decimal places in the plain form; «—» for a missing figure.
+// separator and central moments in the number display, as in the messages; the textbook
+// figures and the working in the plain form with 6 significant digits (the exponent form where
+// the value needs it, "2,10195E-45"), so that the figures shown give each other; «—» for a
+// missing figure.
 QString dash();
 QString shown_raw(const std::optional<double>& value, const QLocale& locale);
 QString shown_central(const std::optional<float>& value);
 QString shown_figure(const std::optional<double>& value, const QLocale& locale);
 
-// The Russian names of the derived figures, in the order of the summary.
+// A row of «Показатели»: its heading, its formula and where a student meets it.
+struct FigureRow {
+    QString name;
+    QString formula;
+    QString programs;
+};
+// The rows in the order of the summary, then with an interval width the corrected moments.
+QList<FigureRow> figure_rows(bool with_sheppard);
+QList<std::optional<double>> figure_values(const ColumnFigures& column, bool with_sheppard);
+// The row's tooltip: the formula and the programs.
+QString figure_tooltip(const FigureRow& row);
+// The headings alone, and the figures of the rows every summary has.
 QStringList derived_names();
-std::array<std::optional<double>, 6> derived_figures(const ColumnFigures& column);
-// The texts of one working line: xᵢ to xᵢ⁴, then xᵢ − x̄ to (xᵢ − x̄)⁴.
-QStringList working_line_texts(const WorkingLine& line, const QLocale& locale);
-// The sums of those columns, or with `per_row` the sums divided by n; «—» for each with no
-// rows.
-QStringList working_sum_texts(const Working& working, bool per_row, const QLocale& locale);
-// The headings of the working table: "i", "xᵢ", "xᵢ²", ... (y for the Y column).
-QStringList working_headings(bool use_x);
+QList<std::optional<double>> derived_figures(const ColumnFigures& column);
 
-// The whole summary for the clipboard and the CSV file: every number in the plain form with
-// the locale's separator (so that a spreadsheet under those settings reads it as a number),
-// «—» where a figure is missing, and the working of both columns.
-TextTable moments_summary_table(const MomentsSummary& summary, const Working& x_working,
-                                const Working& y_working, const QLocale& locale);
+// Reads an entry of the summary: a number with the locale's separator (or the point); nothing
+// for an empty text or one that is not a number.
+std::optional<double> read_entry(const QString& text, const QLocale& locale);

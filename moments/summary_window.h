@@ -18,8 +18,10 @@ class Summary;
 }
 
 // «Сводка моментов»: the raw and central moments of both columns as the messages give them,
-// the derived figures, the working of one column row by row and a chart of the values. It
-// shows whatever rows it was last given; the main window gives it the rows after every change.
+// the textbook figures of every convention side by side, the working of one column row by row
+// (from the raw moments to the central ones, and about an origin) and a chart of the values;
+// with «Частоты: Кол-во замеров» every figure takes the counts as frequencies. It shows
+// whatever rows it was last given; the main window gives it the rows after every change.
 class Summary : public QWidget {
     Q_OBJECT
 
@@ -38,10 +40,15 @@ public:
     TextTable summary_table() const;
 
 private:
+    void show_summary();
+    SummaryOptions read_options();
     void show_moments();
     void show_derived();
     void show_working();
     void show_chart();
+
+    void show_working_table(const ColumnFigures& column, bool use_x);
+    void show_origin(const ColumnFigures& column, bool use_x);
 
     void on_cmb_column_changed();
     void on_btn_copy_clicked();
@@ -52,7 +59,7 @@ private:
     QLocale locale_;
     meas_table_t table_{};
     qint16 next_row_ = 1;
+    QStringList num_texts_;
+    QStringList entry_notes_; // what is wrong with the entries' texts
     MomentsSummary summary_;
-    Working x_working_;
-    Working y_working_;
 };

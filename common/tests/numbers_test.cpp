@@ -73,6 +73,35 @@ TEST(PlainForm, UsesTheGivenSeparatorAndLeadingZero) {
     EXPECT_EQ(plain_double(2.33333, ru).toStdString(), "2,33333");
 }
 
+// The summaries' figures: the plain form cut to a given number of significant digits, with the
+// exponent form where the value needs it (below 1E-04, or more digits before the separator).
+TEST(PlainForm, WithAGivenNumberOfSignificantDigits) {
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        double value;
+        const char* ru;
+        const char* en;
+    } cases[] = {
+        {7.0 / 3.0, "2,33333", "2.33333"},
+        {20.0 / 27.0, "0,740741", "0.740741"},
+        {-1.5, "-1,5", "-1.5"},
+        {0, "0", "0"},
+        {273, "273", "273"},
+        {123456.4, "123456", "123456"},
+        {1234567, "1,23457E+06", "1.23457E+06"},
+        {0.0001, "0,0001", "0.0001"},
+        {1.5e-5, "1,5E-05", "1.5E-05"},
+        {2.1019476964872256e-45, "2,10195E-45", "2.10195E-45"},
+        {1e-310, "1E-310", "1E-310"},
+        {0.9999996, "1", "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plain_digits(c.value, 6, ru).toStdString(), c.ru) << c.value;
+        EXPECT_EQ(plain_digits(c.value, 6, en).toStdString(), c.en) << c.value;
+    }
+}
+
 struct ParseCase {
     const char* text;
     double value;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moments_summary.h"
+#include "summary_lines.h"
 
 #include <QLocale>
 
@@ -117,19 +118,19 @@ void check_against_independent(const Rows& r) {
         }
         const Exact e = exact(v);
         const long double sigma = std::sqrt(e.mu[2]);
-        expect_near(*f.mean, e.mean, "mean");
-        expect_near(*f.variance, e.mu[2], "variance");
-        expect_near(*f.deviation, sigma, "deviation");
+        expect_near(*f.exact.mean, e.mean, "mean");
+        expect_near(*f.exact.variance, e.mu[2], "variance");
+        expect_near(*f.exact.deviation, sigma, "deviation");
         if (sigma > 0) {
-            expect_near(*f.skewness, e.mu[3] / std::pow(sigma, 3), "skewness");
-            expect_near(*f.excess, e.mu[4] / std::pow(sigma, 4) - 3, "excess");
+            expect_near(*f.exact.g1, e.mu[3] / std::pow(sigma, 3), "skewness");
+            expect_near(*f.exact.g2, e.mu[4] / std::pow(sigma, 4) - 3, "excess");
         }
         if (e.mean != 0) {
-            expect_near(*f.variation_percent, sigma / e.mean * 100, "variation");
+            expect_near(*f.exact.variation_percent, sigma / e.mean * 100, "variation");
         }
 
         const Working w = moments_working(r.table, r.next_row, use_x);
-        ASSERT_EQ(w.lines.size(), r.n());
+        ASSERT_EQ(static_cast<int>(w.lines.size()), r.n());
         expect_near(w.mean, e.mean, "working mean");
         long double sums[2][4] = {};
         long double magnitude[4] = {}; // the sums of the terms' sizes, for the rounding error
@@ -175,33 +176,38 @@ TEST(MomentsSummary, WorkedRowsGiveTheMessagesDigits) {
 TEST(MomentsSummary, WorkedRowsGiveTheTextbookFigures) {
     const Rows r = worked_rows();
     const MomentsSummary s = summarize_moments(r.table, r.next_row, r.num_texts);
-    // X = 1, 2, 4: x̄ = 7/3, μ2 = 14/9, μ3 = 20/27, μ4 = 98/27, so μ4 / μ2² = 1.5.
-    const QStringList x = {"2.33333", "1.55556", "1.24722", "53.45225", "0.3818", "-1.5"};
+    // X = 1, 2, 4: x̄ = 7/3, μ2 = 14/9, μ3 = 20/27, μ4 = 98/27, so μ4 / μ2² = 1.5. Every figure
+    // with 6 significant digits.
+    const QStringList x = {"2.33333",  "1.55556",  "2.33333", "1.24722", "1.52753", "53.4522",
+                           "0.381802", "0.93522",  "-1.5",    "—",       "1.22474", "—",
+                           "0.354136", "0.837723", "2",       "—"};
     const auto figures = derived_figures(s.x);
+    ASSERT_EQ(figures.size(), x.size());
     for (int i = 0; i < x.size(); ++i) {
-        EXPECT_EQ(shown_figure(figures[i], english), x[i]) << i;
+        EXPECT_EQ(shown_figure(figures[i], english), x[i]) << derived_names()[i].toStdString();
     }
     // Y = 3, 3, 3: no spread.
-    EXPECT_EQ(shown_figure(s.y.mean, english), "3");
-    EXPECT_EQ(shown_figure(s.y.variance, english), "0");
-    EXPECT_EQ(shown_figure(s.y.deviation, english), "0");
-    EXPECT_EQ(shown_figure(s.y.variation_percent, english), "0");
-    EXPECT_EQ(shown_figure(s.y.skewness, english), "—");
-    EXPECT_EQ(shown_figure(s.y.excess, english), "—");
+    EXPECT_EQ(shown_figure(s.y.exact.mean, english), "3");
+    EXPECT_EQ(shown_figure(s.y.exact.variance, english), "0");
+    EXPECT_EQ(shown_figure(s.y.exact.deviation, english), "0");
+    EXPECT_EQ(shown_figure(s.y.exact.variation_percent, english), "0");
+    EXPECT_EQ(shown_figure(s.y.exact.g1, english), "—");
+    EXPECT_EQ(shown_figure(s.y.exact.g2, english), "—");
+    EXPECT_EQ(shown_figure(s.y.exact.mode, english), "3");
     check_against_independent(r);
 }
 
 TEST(MomentsSummary, WorkedRowsWorkingLinesAndSums) {
     const Rows r = worked_rows();
     const Working w = moments_working(r.table, r.next_row, true);
-    ASSERT_EQ(w.lines.size(), 3);
+    ASSERT_EQ(w.lines.size(), 3u);
     EXPECT_EQ(working_line_texts(w.lines[2], english),
               QStringList({"4", "16", "64", "256", "1.66667", "2.77778", "4.62963", "7.71605"}));
     EXPECT_EQ(working_sum_texts(w, false, english),
-              QStringList({"7", "21", "73", "273", "0", "4.66667", "2.22222", "10.88889"}));
+              QStringList({"7", "21", "73", "273", "0", "4.66667", "2.22222", "10.8889"}));
     EXPECT_EQ(
         working_sum_texts(w, true, english),
-        QStringList({"2.33333", "7", "24.33333", "91", "0", "1.55556", "0.74074", "3.62963"}));
+        QStringList({"2.33333", "7", "24.3333", "91", "0", "1.55556", "0.740741", "3.62963"}));
 }
 
 TEST(MomentsSummary, RandomRowsAgreeWithAnIndependentComputation) {
@@ -246,19 +252,18 @@ TEST(MomentsSummary, MeaninglessFiguresAreDashes) {
             r.add(1, x, x);
         }
         const MomentsSummary s = summarize_moments(r.table, r.next_row, r.num_texts);
-        EXPECT_EQ(s.x.mean.has_value(), c.mean);
-        EXPECT_EQ(s.x.variance.has_value(), c.mean);
-        EXPECT_EQ(s.x.deviation.has_value(), c.mean);
-        EXPECT_EQ(s.x.variation_percent.has_value(), c.variation);
-        EXPECT_EQ(s.x.skewness.has_value(), c.skewness);
-        EXPECT_EQ(s.x.excess.has_value(), c.skewness);
+        const Descriptive& d = s.x.exact;
+        EXPECT_EQ(d.mean.has_value(), c.mean);
+        EXPECT_EQ(d.variance.has_value(), c.mean);
+        EXPECT_EQ(d.deviation.has_value(), c.mean);
+        EXPECT_EQ(d.variation_percent.has_value(), c.variation);
+        EXPECT_EQ(d.g1.has_value(), c.skewness);
+        EXPECT_EQ(d.g2.has_value(), c.skewness);
         if (c.mean && !c.skewness) {
-            EXPECT_EQ(*s.x.deviation, 0.0);
+            EXPECT_EQ(*d.deviation, 0.0);
         }
         // Every text of the summary is a number or «—», never "nan" or "inf".
-        const Working w = moments_working(r.table, r.next_row, true);
-        for (const QStringList& line :
-             moments_summary_table(s, w, moments_working(r.table, r.next_row, false), english)) {
+        for (const QStringList& line : moments_summary_table(s, english)) {
             for (const QString& cell : line) {
                 EXPECT_FALSE(cell.contains("nan", Qt::CaseInsensitive) ||
                              cell.contains("inf", Qt::CaseInsensitive))
@@ -276,28 +281,44 @@ TEST(MomentsSummary, TheTableOfOneRowUnderRussianSettings) {
     Rows r;
     r.add(2, 3, -0.5f);
     const MomentsSummary s = summarize_moments(r.table, r.next_row, r.num_texts);
-    const TextTable t = moments_summary_table(s, moments_working(r.table, r.next_row, true),
-                                              moments_working(r.table, r.next_row, false), russian);
+    const TextTable t = moments_summary_table(s, russian);
+    const QList<FigureRow> rows = figure_rows(false);
     const TextTable expected = {
         {"Сводка моментов"},
         {"Строк", "1"},
         {"Среднее значение замеров", "2"},
+        {"Частоты: Кол-во замеров", "нет"},
+        {"Ширина интервала h", "—"},
+        {"Начало отсчёта A", "0"},
+        {"Шаг h", "1"},
         {},
         {"Порядок момента", "Начальный момент X", "Начальный момент Y", "Центральный момент X",
          "Центральный момент Y"},
-        // Y: -0.5 squared is 0.25, which the running sum takes to 0.
         {"1", "3", "0", "0", "0"},
         {"2", "9", "0", "0", "0"},
         {"3", "27", "0", "0", "0"},
         {"4", "81", "0", "0", "0"},
+        {"Почему моменты «как в сообщениях программы» другие: подпрограмма сообщений берёт каждый "
+         "шаг суммы до целого числа. Дисперсия X: 0 в сообщении, 0 точно; Y: 0 в сообщении, 0 "
+         "точно."},
         {},
-        {"Показатель", "X", "Y"},
-        {"Среднее", "3", "-0,5"},
-        {"Дисперсия", "0", "0"},
-        {"Среднее квадратическое отклонение", "0", "0"},
-        {"Коэффициент вариации, %", "0", "0"},
-        {"Коэффициент асимметрии", "—", "—"},
-        {"Эксцесс", "—", "—"},
+        {"Показатель", "X", "Y", "Формула", "Где так считают"},
+        {"Среднее", "3", "-0,5", rows[0].formula, rows[0].programs},
+        {"Дисперсия (÷n)", "0", "0", rows[1].formula, rows[1].programs},
+        {"Дисперсия (÷(n−1))", "—", "—", rows[2].formula, rows[2].programs},
+        {"Среднее квадратическое отклонение (÷n)", "0", "0", rows[3].formula, rows[3].programs},
+        {"Среднее квадратическое отклонение (÷(n−1))", "—", "—", rows[4].formula, rows[4].programs},
+        {"Коэффициент вариации, %", "0", "0", rows[5].formula, rows[5].programs},
+        {"Асимметрия g₁", "—", "—", rows[6].formula, rows[6].programs},
+        {"Асимметрия G₁", "—", "—", rows[7].formula, rows[7].programs},
+        {"Эксцесс g₂", "—", "—", rows[8].formula, rows[8].programs},
+        {"Эксцесс G₂", "—", "—", rows[9].formula, rows[9].programs},
+        {"Ст. ошибка асимметрии", "—", "—", rows[10].formula, rows[10].programs},
+        {"Ст. ошибка эксцесса", "—", "—", rows[11].formula, rows[11].programs},
+        {"Жарке — Бера", "—", "—", rows[12].formula, rows[12].programs},
+        {"p-значение Жарке — Бера", "—", "—", rows[13].formula, rows[13].programs},
+        {"Медиана", "3", "-0,5", rows[14].formula, rows[14].programs},
+        {"Мода", "3", "-0,5", rows[15].formula, rows[15].programs},
         {},
         {"Ход расчёта: X"},
         {"x̄", "3"},
@@ -305,6 +326,23 @@ TEST(MomentsSummary, TheTableOfOneRowUnderRussianSettings) {
         {"1", "3", "9", "27", "81", "0", "0", "0", "0"},
         {"Сумма", "3", "9", "27", "81", "0", "0", "0", "0"},
         {"Сумма / n", "3", "9", "27", "81", "0", "0", "0", "0"},
+        {"Формула", "Подстановка", "Значение"},
+        {"ν₁ = Σxᵢ / n", "3 / 1", "3"},
+        {"ν₂ = Σxᵢ² / n", "9 / 1", "9"},
+        {"ν₃ = Σxᵢ³ / n", "27 / 1", "27"},
+        {"ν₄ = Σxᵢ⁴ / n", "81 / 1", "81"},
+        {"μ₂ = ν₂ − ν₁²", "9 − 3²", "0"},
+        {"μ₃ = ν₃ − 3ν₁ν₂ + 2ν₁³", "27 − 3·3·9 + 2·3³", "0"},
+        {"μ₄ = ν₄ − 4ν₁ν₃ + 6ν₁²ν₂ − 3ν₁⁴", "81 − 4·3·27 + 6·3²·9 − 3·3⁴", "0"},
+        {"Метод моментов: X"},
+        {"i", "xᵢ", "uᵢ = (xᵢ − A)/h", "uᵢ²", "uᵢ³", "uᵢ⁴"},
+        {"1", "3", "3", "9", "27", "81"},
+        {"Сумма", "", "3", "9", "27", "81"},
+        {"Сумма / n", "", "3", "9", "27", "81"},
+        {"x̄ = A + h·m₁", "0 + 1·3", "3"},
+        {"μ₂ = h²(m₂ − m₁²)", "1²·(9 − 3²)", "0"},
+        {"μ₃ = h³(m₃ − 3m₁m₂ + 2m₁³)", "1³·(27 − 3·3·9 + 2·3³)", "0"},
+        {"μ₄ = h⁴(m₄ − 4m₁m₃ + 6m₁²m₂ − 3m₁⁴)", "1⁴·(81 − 4·3·27 + 6·3²·9 − 3·3⁴)", "0"},
         {},
         {"Ход расчёта: Y"},
         {"ȳ", "-0,5"},
@@ -312,6 +350,29 @@ TEST(MomentsSummary, TheTableOfOneRowUnderRussianSettings) {
         {"1", "-0,5", "0,25", "-0,125", "0,0625", "0", "0", "0", "0"},
         {"Сумма", "-0,5", "0,25", "-0,125", "0,0625", "0", "0", "0", "0"},
         {"Сумма / n", "-0,5", "0,25", "-0,125", "0,0625", "0", "0", "0", "0"},
+        {"Формула", "Подстановка", "Значение"},
+        {"ν₁ = Σyᵢ / n", "-0,5 / 1", "-0,5"},
+        {"ν₂ = Σyᵢ² / n", "0,25 / 1", "0,25"},
+        {"ν₃ = Σyᵢ³ / n", "-0,125 / 1", "-0,125"},
+        {"ν₄ = Σyᵢ⁴ / n", "0,0625 / 1", "0,0625"},
+        {"μ₂ = ν₂ − ν₁²", "0,25 − (-0,5)²", "0"},
+        {"μ₃ = ν₃ − 3ν₁ν₂ + 2ν₁³", "(-0,125) − 3·(-0,5)·0,25 + 2·(-0,5)³", "0"},
+        {"μ₄ = ν₄ − 4ν₁ν₃ + 6ν₁²ν₂ − 3ν₁⁴",
+         "0,0625 − 4·(-0,5)·(-0,125) + 6·(-0,5)²·0,25 − 3·(-0,5)⁴", "0"},
+        {"Метод моментов: Y"},
+        {"i", "yᵢ", "uᵢ = (yᵢ − A)/h", "uᵢ²", "uᵢ³", "uᵢ⁴"},
+        {"1", "-0,5", "-0,5", "0,25", "-0,125", "0,0625"},
+        {"Сумма", "", "-0,5", "0,25", "-0,125", "0,0625"},
+        {"Сумма / n", "", "-0,5", "0,25", "-0,125", "0,0625"},
+        {"ȳ = A + h·m₁", "0 + 1·(-0,5)", "-0,5"},
+        {"μ₂ = h²(m₂ − m₁²)", "1²·(0,25 − (-0,5)²)", "0"},
+        {"μ₃ = h³(m₃ − 3m₁m₂ + 2m₁³)", "1³·((-0,125) − 3·(-0,5)·0,25 + 2·(-0,5)³)", "0"},
+        {"μ₄ = h⁴(m₄ − 4m₁m₃ + 6m₁²m₂ − 3m₁⁴)",
+         "1⁴·(0,0625 − 4·(-0,5)·(-0,125) + 6·(-0,5)²·0,25 − 3·(-0,5)⁴)", "0"},
     };
-    EXPECT_EQ(t, expected);
+    // Line by line, so that a difference prints as text.
+    ASSERT_EQ(t.size(), expected.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].join(" | ").toStdString(), expected[i].join(" | ").toStdString()) << i;
+    }
 }

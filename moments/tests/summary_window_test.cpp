@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "measurement_file.h"
 #include "moments_chart.h"
+#include "summary_fixture.h"
 #include "summary_window.h"
 
 #include <QAction>
@@ -32,54 +33,7 @@ namespace {
 
 using Kind = FakeDialogs::Kind;
 
-class SummaryWindow : public ::testing::Test {
-protected:
-    void SetUp() override { start(QLocale(QLocale::English, QLocale::UnitedStates)); }
-
-    void start(const QLocale& locale) {
-        w = std::make_unique<MW>(dialogs, locale);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-
-    template <typename T> T* in_main(const char* name) const {
-        T* widget = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    template <typename T> T* in_summary(const char* name) const {
-        EXPECT_NE(w->open_summary(), nullptr);
-        T* widget = w->open_summary()->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    // Types a row into the entry boxes and presses the add button.
-    void add(const char* num, const char* x, const char* y = "") const {
-        for (const auto& [box, text] : {std::pair{"txt_num", num}, {"txt_xi", x}, {"txt_yi", y}}) {
-            in_main<QLineEdit>(box)->setFocus();
-            QTest::keyClicks(in_main<QLineEdit>(box), QString::fromLatin1(text));
-        }
-        QTest::mouseClick(in_main<QPushButton>("btn_add"), Qt::LeftButton);
-    }
-
-    void open_summary() const {
-        in_main<QLineEdit>("txt_num")->setFocus();
-        QTest::keyClick(in_main<QLineEdit>("txt_num"), Qt::Key_M, Qt::ControlModifier);
-        ASSERT_NE(w->open_summary(), nullptr);
-    }
-
-    QString cell(const char* table, int row, int column) const {
-        const QTableWidgetItem* item = in_summary<QTableWidget>(table)->item(row, column);
-        return item ? item->text() : QStringLiteral("(none)");
-    }
-    QString rows_label() const { return in_summary<QLabel>("lb_rows")->text(); }
-
-    FakeDialogs dialogs;
-    std::unique_ptr<MW> w;
-    QTemporaryDir dir;
-};
+using SummaryWindow = SummaryWindowFixture;
 
 } // namespace
 
@@ -148,7 +102,7 @@ TEST_F(SummaryWindow, ShowsTheMessagesFiguresAndFollowsEveryChange) {
     EXPECT_EQ(cell("tbl_moments", 1, 2), QStringLiteral(" 1.66667"));
     EXPECT_EQ(cell("tbl_moments", 1, 3), QStringLiteral(" 0"));
     EXPECT_EQ(cell("tbl_derived", 1, 0), QStringLiteral("1.55556"));
-    EXPECT_EQ(cell("tbl_derived", 4, 1), QStringLiteral("—")); // Y has no spread
+    EXPECT_EQ(cell("tbl_derived", 6, 1), QStringLiteral("—")); // Y has no spread: no g₁
     EXPECT_EQ(in_summary<MomentsChart>("chart")->category_count(), 3);
     // The working lines and the two lines of sums.
     EXPECT_EQ(in_summary<QTableWidget>("tbl_working")->rowCount(), 5);
@@ -224,9 +178,12 @@ TEST_F(SummaryWindow, CopyPutsTheWholeSummaryOnTheClipboardAsTabSeparatedText) {
     EXPECT_EQ(text, tab_separated(w->open_summary()->summary_table()));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Сводка моментов\nСтрок\t2\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n1\t1,5\t3\t0\t0\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nСреднее\t1,5\t3\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nСреднее\t1,5\t3\tx̄ = Σfᵢxᵢ / n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nСумма\t3\t5\t9\t17\t0\t0,5\t0\t0,125\n")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\nСумма / n\t3\t9\t27\t81\t0\t0\t0\t0\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nСумма / n\t3\t9\t27\t81\t0\t0\t0\t0\n")));
+    // The working of Y ends with the way back from the moments about the origin.
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nμ₄ = h⁴(m₄ − 4m₁m₃ + 6m₁²m₂ − 3m₁⁴)\t"
+                                             "1⁴·(81 − 4·3·27 + 6·3²·9 − 3·3⁴)\t0\n")));
 }
 
 TEST_F(SummaryWindow, SaveAsCsvWritesUtf8WithBomSemicolonsAndDecimalCommas) {
