@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer_window.h"
 
+#include "file_save.h"
 #include "ui/dialogs.h"
 #include "ui_viewer_window.h"
 
-#include <QBuffer>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,10 +14,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QScopeGuard>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -195,31 +195,54 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Viewer::print_to(QPagedPaintDevice& device) const {
-    // A file near the 16 MiB limit makes thousands of pages: show that the viewer is busy.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    QTextDocument document;
-    document.setDefaultFont(fixed_font(print_points));
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(option);
-    document.setPlainText(view.text);
-    document.print(&device);
+void Viewer::closeEvent(QCloseEvent* event) {
+    // Closing the window stops a print or PDF under way, as «Отмена» would.
+    if (printing) {
+        for (QProgressDialog* progress : findChildren<QProgressDialog*>()) {
+            progress->cancel();
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
-std::optional<FileError> Viewer::save_pdf(const QString& pdf_path) const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
+PrintEnd Viewer::print_with(QPagedPaintDevice& device, const PrintTexts& texts) {
+    // One job at a time: the menu waits until this one ends.
+    printing = true;
+    ui->m_print->setEnabled(false);
+    ui->m_pdf->setEnabled(false);
+    // Busy, yet the window still answers (and «Отмена» takes clicks).
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const PrintEnd end = print_text(device, view.text, fixed_font(print_points), this, texts);
+    QGuiApplication::restoreOverrideCursor();
+    ui->m_print->setEnabled(true);
+    ui->m_pdf->setEnabled(true);
+    printing = false;
+    return end;
+}
+
+PrintEnd Viewer::print_to(QPagedPaintDevice& device) {
+    return print_with(device, {QStringLiteral("Печать"), QStringLiteral("Печать…")});
+}
+
+std::optional<FileError> Viewer::save_pdf(const QString& pdf_path) {
+    PrintEnd end = PrintEnd::Done;
+    std::optional<FileError> error = save_file_streamed(pdf_path, [&](QIODevice& out) {
+        QPdfWriter writer(&out);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
         writer.setTitle(QFileInfo(path).fileName());
         writer.setCreator(QStringLiteral("Просмотр справки"));
-        print_to(writer);
+        end = print_with(
+            writer, {QStringLiteral("Сохранить как PDF"), QStringLiteral("Сохранение в PDF…")});
+        return end == PrintEnd::Done;
+    });
+    if (end == PrintEnd::Cancelled) {
+        return std::nullopt;
     }
-    return save_file(pdf_path, buffer.data());
+    if (end == PrintEnd::Failed && !error) {
+        return FileError{FileOp::Write, pdf_path, QStringLiteral("PDF не создан.")};
+    }
+    return error;
 }
 
 void Viewer::on_m_print_triggered() {
@@ -231,8 +254,8 @@ void Viewer::on_m_print_triggered() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    print_to(printer);
-    if (printer.printerState() == QPrinter::Error) {
+    const PrintEnd end = print_to(printer);
+    if (end == PrintEnd::Failed || printer.printerState() == QPrinter::Error) {
         dialogs.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
                         error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }

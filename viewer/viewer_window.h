@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "paged_print.h"
 #include "ui/application.h"
 #include "view_file.h"
 #include "view_text.h"
@@ -41,19 +42,23 @@ public:
     QString note() const; // what the status bar says about the file
     qreal zoom_point_size() const;
 
-    // The text on the device's pages in the print font; paper and PDF get the same pages.
-    void print_to(QPagedPaintDevice& device) const;
-    // Writes the PDF; the error message text when it could not be written.
-    std::optional<FileError> save_pdf(const QString& pdf_path) const;
+    // The text on the device's pages in the print font, page by page with the progress of a
+    // long job and its «Отмена»; paper and PDF get the same pages.
+    PrintEnd print_to(QPagedPaintDevice& device);
+    // Writes the PDF into the file as its pages are made; the error when it could not be
+    // written. A cancelled PDF leaves no file and no error.
+    std::optional<FileError> save_pdf(const QString& pdf_path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();
     void report_open_error();
     void zoom_by(int steps);
     void report_handler_failure(const QString& reason);
+    PrintEnd print_with(QPagedPaintDevice& device, const PrintTexts& texts);
 
     void on_m_print_triggered();
     void on_m_pdf_triggered();
@@ -69,4 +74,5 @@ private:
     QLabel* lbl_note = nullptr;
     QLabel* lbl_encoding = nullptr;
     int wheel_rest = 0; // wheel turns below one step, kept for the next event
+    bool printing = false;
 };
