@@ -37,7 +37,10 @@ std::optional<QString> read_refusal(mode_t mode) {
     return S_ISDIR(mode) ? qt_error_string(EISDIR) : not_regular_file_reason();
 }
 
-RecordsRead read_records(const QString& path, int length, int count) {
+namespace {
+
+// Reads at most `wanted` bytes at one opening; a missing file is created when `create` says so.
+RecordsRead read_start(const QString& path, qsizetype wanted, bool create) {
     RecordsRead out;
     const auto fail = [&](FileOp op, const QString& reason) {
         out.bytes.clear();
@@ -56,7 +59,7 @@ RecordsRead read_records(const QString& path, int length, int count) {
     }
     constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(name.constData(), O_RDONLY | flags);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && errno == ENOENT && create) {
         // A missing file is created; when that fails, its reason is the one to give.
         fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0666);
     }
@@ -70,7 +73,6 @@ RecordsRead read_records(const QString& path, int length, int count) {
         ::close(fd);
         return fail(FileOp::Open, *reason);
     }
-    const qsizetype wanted = qsizetype(length) * count;
     out.bytes.resize(wanted);
     qsizetype got = 0;
     while (got < wanted) {
@@ -91,6 +93,16 @@ RecordsRead read_records(const QString& path, int length, int count) {
     ::close(fd);
     out.bytes.truncate(got);
     return out;
+}
+
+} // namespace
+
+RecordsRead read_records(const QString& path, int length, int count) {
+    return read_start(path, qsizetype(length) * count, true);
+}
+
+RecordsRead read_file_start(const QString& path, qsizetype limit) {
+    return read_start(path, limit, false);
 }
 
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records) {
