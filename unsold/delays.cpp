@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -35,7 +36,7 @@ QList<std::int64_t> hand_out(QList<std::int64_t> whole, const QList<double>& rem
 
 // Exact shares of parts that are whole numbers within ±2^53 (every sum of the statement's
 // rounded values that a double holds exactly).
-QList<std::int64_t> exact_shares(const QList<double>& parts, double sum) {
+std::optional<QList<std::int64_t>> exact_shares(const QList<double>& parts, double sum) {
     const int128 total = static_cast<int128>(std::fabs(sum));
     const int sign = sum < 0 ? -1 : 1;
     QList<std::int64_t> whole;
@@ -47,6 +48,10 @@ QList<std::int64_t> exact_shares(const QList<double>& parts, double sum) {
         if (r < 0) { // down, also below zero
             --q;
             r += total;
+        }
+        if (q > std::numeric_limits<std::int64_t>::max() / 2 ||
+            q < std::numeric_limits<std::int64_t>::min() / 2) {
+            return std::nullopt; // a share of a near-zero total beyond any meaning
         }
         whole.append(static_cast<std::int64_t>(q));
         remainders.append(static_cast<double>(r)); // below the total: exact in a double
@@ -127,6 +132,9 @@ std::optional<QList<std::int64_t>> shares_in_hundredths(const QList<double>& par
     for (const double part : parts) {
         const double scaled = part / sum * whole_share;
         const double down = std::floor(scaled);
+        if (!(std::fabs(down) < 1e18)) {
+            return std::nullopt;
+        }
         whole.append(static_cast<std::int64_t>(down));
         remainders.append(scaled - down);
     }

@@ -70,7 +70,7 @@ delay_report delays_of(const product_table& tbl_unrez, std::int16_t ymax,
 // Shares of `parts` in their sum, in hundredths of a per cent, each taken down to a whole
 // hundredth and the hundredths still missing from 10000 given to the largest remainders (the
 // earlier part first on equal ones), so the shown shares add up to exactly 100,00 %. Nothing
-// when the sum is 0.
+// when the sum is 0, or so near 0 beside its parts that a share leaves the 64-bit range.
 std::optional<QList<std::int64_t>> shares_in_hundredths(const QList<double>& parts);
 
 // The texts of the window, the clipboard and the CSV file, with `locale`'s decimal separator.

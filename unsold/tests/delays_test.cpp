@@ -100,6 +100,8 @@ TEST(Delays, SharesAddUpToExactlyOneHundredPerCent) {
     }
     EXPECT_FALSE(shares_in_hundredths({0, 0, 0, 0}));
     EXPECT_FALSE(shares_in_hundredths({5, -5, 0, 0}));
+    EXPECT_FALSE(shares_in_hundredths({9007199254740992.0, -9007199254740991.0, 0, 0}));
+    EXPECT_FALSE(shares_in_hundredths({1e40, -1e40 + 1e25, 0, 0}));
     // Values beyond the exact range of a double still give 100,00 %.
     const auto huge = shares_in_hundredths({1e40, 2e40, 3e39, 0});
     ASSERT_TRUE(huge);
