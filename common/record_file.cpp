@@ -39,7 +39,10 @@ std::optional<QString> read_refusal(mode_t mode) {
     return S_ISDIR(mode) ? qt_error_string(EISDIR) : not_regular_file_reason();
 }
 
-RecordsRead read_records(const QString& path, int length, int count, MissingFile missing) {
+namespace {
+
+// Reads at most `wanted` bytes at one opening; a missing file is created when `missing` says so.
+RecordsRead read_start(const QString& path, qsizetype wanted, MissingFile missing) {
     RecordsRead out;
     const auto fail = [&](FileOp op, const QString& reason) {
         out.bytes.clear();
@@ -76,7 +79,6 @@ RecordsRead read_records(const QString& path, int length, int count, MissingFile
         ::close(fd);
         return fail(FileOp::Open, *reason);
     }
-    const qsizetype wanted = qsizetype(length) * count;
     out.bytes.resize(wanted);
     qsizetype got = 0;
     while (got < wanted) {
@@ -97,6 +99,16 @@ RecordsRead read_records(const QString& path, int length, int count, MissingFile
     ::close(fd);
     out.bytes.truncate(got);
     return out;
+}
+
+} // namespace
+
+RecordsRead read_records(const QString& path, int length, int count, MissingFile missing) {
+    return read_start(path, qsizetype(length) * count, missing);
+}
+
+RecordsRead read_file_start(const QString& path, qsizetype limit) {
+    return read_start(path, limit, MissingFile::Refuse);
 }
 
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records) {

@@ -46,6 +46,10 @@ enum class MissingFile { Create, Refuse };
 RecordsRead read_records(const QString& path, int length, int count,
                          MissingFile missing = MissingFile::Create);
 
+// Reads the first `limit` bytes of an existing file by the rules of read_records, except that a
+// missing file is not created: its open fails with the system's reason.
+RecordsRead read_file_start(const QString& path, qsizetype limit);
+
 // Replaces the whole file by exactly these records, back to back (see save_file).
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records);
 

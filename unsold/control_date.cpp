@@ -3,6 +3,8 @@
 
 #include "numbers.h"
 
+#include <algorithm>
+
 void control_date::choose_month(const QString& item) {
     ctrl_month.store(item.left(2));
     ctrl_date.store(ctrl_month.raw() + ctrl_year.raw());
@@ -28,12 +30,16 @@ QStringList month_items() {
     };
 }
 
-QStringList year_items() {
+QStringList year_items(int last_year) {
     QStringList items;
-    for (int year = 1990; year <= 2010; ++year) {
+    for (int year = 1990; year <= std::max(last_year, 2010); ++year) {
         items.append(display_int(year) + QStringLiteral(" г."));
     }
     return items;
+}
+
+int last_control_year(int current_year) {
+    return current_year + 5;
 }
 
 QString month_prompt() {

@@ -26,8 +26,11 @@ struct control_date {
 
 // "01 - Январь" to "12 - Декабрь".
 QStringList month_items();
-// " 1990 г." to " 2010 г.".
-QStringList year_items();
+// " 1990 г." to the item of `last_year`, at least to " 2010 г.".
+QStringList year_items(int last_year);
+// The last year of the list on `today`: five years ahead, so a statement of this year and the
+// next ones can be made.
+int last_control_year(int current_year);
 
 // What the lists' entry lines show while nothing is chosen.
 QString month_prompt();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "delays_window.h"
 #include "mm.h"
+#include "product_list.h"
 #include "record_file.h"
 #include "statement.h"
 #include "ui/about.h"
@@ -12,9 +14,12 @@
 #include "ui/one_line_boxes.h"
 #include "ui/placement.h"
 #include "ui/twips.h"
+#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QPalette>
 #include <QScrollBar>
@@ -67,6 +72,8 @@ void add_heading(QListWidget* list, const QString& heading) {
     list->setCurrentRow(0);
 }
 
+const QString list_filter = QStringLiteral("Списки товаров (*.csv)");
+
 } // namespace
 
 static void init_unsold_resources() {
@@ -108,6 +115,9 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::on_btn_unrez_clr_clicked);
     connect(ui->btn_save, &QPushButton::clicked, this, &MW::on_btn_save_clicked);
     connect(ui->ab001, &QAction::triggered, this, &MW::on_ab001_click);
+    connect(ui->m_open_list, &QAction::triggered, this, &MW::on_m_open_list_click);
+    connect(ui->m_save_list, &QAction::triggered, this, &MW::on_m_save_list_click);
+    connect(ui->m_delays, &QAction::triggered, this, &MW::on_m_delays_click);
     name_list_items_without_padding(this);
 
     // btn_add is the window's default button. A main window has none of its own, so the Enter
@@ -136,7 +146,7 @@ void MW::load() {
     show_contr();
     // Both lists are sorted; the items come in their sorted order already.
     ui->com_month->addItems(month_items());
-    ui->com_year->addItems(year_items());
+    ui->com_year->addItems(year_items(last_control_year(today().year())));
     ui->com_month->setCurrentIndex(-1);
     ui->com_month->setEditText(month_prompt());
     ui->com_year->setCurrentIndex(-1);
@@ -219,24 +229,25 @@ void MW::on_txt_pdate_changed(const QString& text) {
 }
 
 void MW::on_btn_add_clicked() {
-    const bool blank_date = in_pdate == FixedText<6>::stored(QString());
-    if (in_price == 0 || blank_date || in_name.isEmpty() || in_col == 0) {
+    const entry_values in{in_name, in_col, in_price, in_pdate};
+    if (!refuse_add(in).isEmpty()) {
         return;
     }
     // A full table takes no more products; refused like every other add.
     if (xmax > product_table::capacity) {
         return;
     }
-    product& p = tbl_add[xmax];
-    p.name.store(in_name);
-    p.pdate = in_pdate;
-    p.price = in_price;
-    p.col = in_col;
-    append_row(add_row(p), ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add);
-    ++xmax;
+    append_product(entry_product(in));
+    list_unsaved_ = true;
     on_btn_clr_clicked();
     // The next product is typed from its name.
     ui->txt_name->setFocus();
+}
+
+void MW::append_product(const product& p) {
+    tbl_add[xmax] = p;
+    append_row(add_row(p), ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add);
+    ++xmax;
 }
 
 void MW::on_btn_clr_clicked() {
@@ -258,6 +269,10 @@ void MW::on_btn_clear_clicked() {
     unrez_pos = 1;
     head_lists(2);
     control_date_reset();
+    // Nothing is left that closing could lose, and no forming pass stands.
+    list_unsaved_ = false;
+    pass_date_.reset();
+    emit unrez_changed();
     ui->txt_name->setFocus();
 }
 
@@ -296,6 +311,8 @@ void MW::on_btn_calc_clicked() {
     }
     ymax = unrez_pos;
     ui->lb_rez->setText(total_label(unrez_total(ctrl.ctrl_date, tbl_unrez, ymax)));
+    pass_date_ = ctrl.ctrl_date;
+    emit unrez_changed();
 }
 
 void MW::on_btn_unrez_clr_clicked() {
@@ -314,8 +331,7 @@ void MW::on_btn_save_clicked() {
     const statement_input in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
                              today()};
     if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {
-        dialogs.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                        MsgButtons::Ok);
+        show_error(error->text());
         return;
     }
     if (!dialogs.open_in_viewer(Fname)) {
@@ -327,6 +343,106 @@ void MW::on_btn_save_clicked() {
 
 void MW::on_ab001_click() {
     show_about(dialogs, this);
+}
+
+void MW::show_error(const QString& text) {
+    dialogs.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+// ---- The product list file ----
+
+bool MW::save_product_list() {
+    const FileRequest request{
+        QString(), list_path_.isEmpty() ? QStringLiteral("Список товаров.csv") : list_path_,
+        list_filter, dialog_folder(QString())};
+    const std::optional<QString> chosen = ask_save_path(dialogs, this, request, with_csv_suffix);
+    if (!chosen) {
+        return false;
+    }
+    if (const std::optional<FileError> error =
+            save_file(*chosen, product_list_bytes(tbl_add, xmax))) {
+        show_error(error->text());
+        return false;
+    }
+    list_path_ = *chosen;
+    list_unsaved_ = false;
+    return true;
+}
+
+void MW::on_m_save_list_click() {
+    save_product_list();
+}
+
+void MW::on_m_open_list_click() {
+    // The file's products are appended to those in the list, so nothing typed is lost; the
+    // list's unsaved state stays as it was, as the file keeps what it added.
+    const FileRequest request{QString(), list_path_, list_filter, dialog_folder(QString())};
+    const std::optional<QString> chosen = dialogs.open_file(this, request);
+    if (!chosen) {
+        return;
+    }
+    const RecordsRead file = read_file_start(*chosen, product_list_size_limit + 1);
+    if (file.error) {
+        show_error(file.error->text());
+        return;
+    }
+    if (file.bytes.size() > product_list_size_limit) {
+        show_error(FileError{FileOp::Read, *chosen,
+                             QStringLiteral("файл больше 1 МиБ: это не список товаров")}
+                       .text());
+        return;
+    }
+    const product_list_read read =
+        read_product_list(file.bytes, product_table::capacity - (xmax - 1));
+    if (read.not_a_list) {
+        show_error(FileError{FileOp::Read, *chosen, *read.not_a_list}.text());
+        return;
+    }
+    for (const product& p : read.products) {
+        append_product(p);
+    }
+    list_path_ = *chosen;
+    if (!read.refused.isEmpty()) {
+        dialogs.message(this,
+                        refused_lines_message(QFileInfo(*chosen).fileName(),
+                                              static_cast<int>(read.products.size()), read.refused),
+                        QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::Ok);
+    }
+}
+
+void MW::closeEvent(QCloseEvent* event) {
+    if (list_unsaved_ && xmax > 1) {
+        const MsgAnswer answer = dialogs.message(
+            this, QStringLiteral("Список товаров не сохранён.\r\nСохранить его?"),
+            QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_product_list())) {
+            event->ignore();
+            return;
+        }
+    }
+    if (delays_) {
+        delays_->close();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// ---- Delays ----
+
+DelaysWindow* MW::open_delays() const {
+    return delays_.data();
+}
+
+void MW::on_m_delays_click() {
+    if (delays_) {
+        bring_to_front(delays_);
+        return;
+    }
+    // Created on first use and destroyed when closed; while open it follows every forming pass.
+    delays_ = new DelaysWindow(dialogs, QLocale::system(), this);
+    auto follow = [this] { delays_->show_unrez(tbl_unrez, ymax, pass_date_); };
+    connect(this, &MW::unrez_changed, delays_, follow);
+    follow();
+    delays_->show();
 }
 
 void MW::on_enter_key() {

@@ -7,12 +7,15 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class DelaysWindow;
 class Dialogs;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +50,17 @@ public:
     control_date ctrl; // ctrl_month, ctrl_year, ctrl_date
     QString Fname;     // the path of the last statement file
 
+    // The delays window while it is open, else null.
+    DelaysWindow* open_delays() const;
+
+signals:
+    // The unrealized table changed: a forming pass, or clear all.
+    void unrez_changed();
+
+protected:
+    // The close box: products typed and not saved are asked about first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void load();
     // Mode 1 empties the four unrealized lists, mode 2 all eight, and puts their selected
@@ -68,10 +82,24 @@ private:
     void on_btn_unrez_clr_clicked();
     void on_btn_save_clicked();
     void on_ab001_click();
+    void on_m_open_list_click();
+    void on_m_save_list_click();
+    void on_m_delays_click();
+
+    // Appends a product to tbl_add and its row to the add lists.
+    void append_product(const product& p);
+    // «Сохранить список товаров…»: true when the list was written.
+    bool save_product_list();
+    void show_error(const QString& text);
     // The Enter key: the focused command button, otherwise the default button btn_add.
     void on_enter_key();
 
     std::unique_ptr<Ui::MW> ui;
     Dialogs& dialogs;
     std::function<QDate()> today;
+
+    QString list_path_;                     // the product list file last opened or saved
+    bool list_unsaved_ = false;             // a product was added since the last save
+    std::optional<FixedText<6>> pass_date_; // the control date of the last forming pass
+    QPointer<DelaysWindow> delays_;
 };

@@ -23,12 +23,15 @@ double unrez_total(const FixedText<6>& ctrl_date, const product_table& table, st
     double total = 0;
     for (std::int16_t slot = 1; slot < ymax && slot <= product_table::capacity; ++slot) {
         if (is_unrez(ctrl_date, table, slot) == truth_true) {
-            const product& p = table[slot];
-            // The default rounding mode rounds to nearest with ties to even.
-            total = std::nearbyint(total + static_cast<double>(p.col) * p.price);
+            total = add_rounded(total, table[slot]);
         }
     }
     return total;
+}
+
+double add_rounded(double total, const product& p) {
+    // The default rounding mode rounds to nearest with ties to even.
+    return std::nearbyint(total + static_cast<double>(p.col) * p.price);
 }
 
 QString total_label(double total) {

@@ -23,6 +23,10 @@ std::int16_t is_unrez(const FixedText<6>& ctrl_date, const product_table& table,
 // up to 2^53, so no product of a 16-bit quantity and a 6-character price is lost.
 double unrez_total(const FixedText<6>& ctrl_date, const product_table& table, std::int16_t ymax);
 
+// One step of that total: the running total plus the product's quantity times its price, formed
+// exactly and rounded once to the nearest integer, halves to the even neighbour.
+double add_rounded(double total, const product& p);
+
 // "Общая сумма = " and the total in the number display of a 32-bit float, or of a 64-bit
 // float when the total lies beyond the range of a 32-bit float.
 QString total_label(double total);

@@ -34,19 +34,19 @@ QStringList unrez_row(const product& p) {
 }
 
 name_entry filter_name(const QString& text) {
-    if (text.size() > 40) {
+    if (text.size() > name_limit) {
         return {};
     }
     return {text, text};
 }
 
 col_entry filter_col(const QString& text) {
-    const EntryValue e = filter_entry(text, 5);
+    const EntryValue e = filter_entry(text, col_limit);
     return {e.text, e.value};
 }
 
 price_entry filter_price(const QString& text) {
-    if (text.size() > 6) {
+    if (text.size() > price_limit) {
         return {};
     }
     const float value = static_cast<float>(parse_number(text));
@@ -57,8 +57,40 @@ price_entry filter_price(const QString& text) {
 }
 
 pdate_entry filter_pdate(const QString& text) {
-    if (text.size() > 6) {
+    if (text.size() > pdate_limit) {
         return {};
     }
     return {text, FixedText<6>::stored(text)};
+}
+
+entry_values filter_entry_texts(const QString& name, const QString& col, const QString& price,
+                                const QString& pdate) {
+    return {filter_name(name).value, filter_col(col).value, filter_price(price).value,
+            filter_pdate(pdate).value};
+}
+
+QList<add_refusal> refuse_add(const entry_values& in) {
+    QList<add_refusal> out;
+    if (in.in_price == 0) {
+        out.append(add_refusal::price);
+    }
+    if (in.in_pdate == FixedText<6>::stored(QString())) {
+        out.append(add_refusal::pdate);
+    }
+    if (in.in_name.isEmpty()) {
+        out.append(add_refusal::name);
+    }
+    if (in.in_col == 0) {
+        out.append(add_refusal::col);
+    }
+    return out;
+}
+
+product entry_product(const entry_values& in) {
+    product p;
+    p.name.store(in.in_name);
+    p.pdate = in.in_pdate;
+    p.price = in.in_price;
+    p.col = in.in_col;
+    return p;
 }

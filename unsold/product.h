@@ -3,6 +3,7 @@
 
 #include "fixed_text.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,12 @@ struct pdate_entry {
     FixedText<6> value = FixedText<6>::stored(QString());
 };
 
+// The entry boxes' limits, in characters.
+constexpr int name_limit = 40;
+constexpr int col_limit = 5;
+constexpr int price_limit = 6;
+constexpr int pdate_limit = 6;
+
 // Name: a text longer than 40 characters is emptied.
 name_entry filter_name(const QString& text);
 // Quantity: the digit-only filter with a limit of 5; a number beyond 16 bits empties the box.
@@ -78,3 +85,23 @@ col_entry filter_col(const QString& text);
 price_entry filter_price(const QString& text);
 // Date: a text longer than 6 characters is emptied; the value is the text in 6 characters.
 pdate_entry filter_pdate(const QString& text);
+
+// The values of the four entry boxes as their filters left them.
+struct entry_values {
+    QString in_name;
+    std::int16_t in_col = 0;
+    float in_price = 0;
+    FixedText<6> in_pdate = FixedText<6>::stored(QString());
+};
+
+// The four boxes' texts through their filters, as when each text is pasted into its box.
+entry_values filter_entry_texts(const QString& name, const QString& col, const QString& price,
+                                const QString& pdate);
+
+// Why the add takes no product from these values, in the order it tests them: no price (0),
+// no date (all blanks), no name, no quantity (0). Empty when the add takes it.
+enum class add_refusal { price, pdate, name, col };
+QList<add_refusal> refuse_add(const entry_values& in);
+
+// The product the add stores from accepted values.
+product entry_product(const entry_values& in);

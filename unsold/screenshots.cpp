@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the README's pictures of unsold on the present display: the main window with a
-// formed statement, and the statement file it writes in the statement viewer.
+// formed statement, the delays of its unrealized products, and the statement file it writes in
+// the statement viewer.
 //   unsold_screenshots FOLDER
+#include "delays_window.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "type_text.h"
 #include "viewer_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -55,6 +58,13 @@ bool take_shots(const QString& folder) {
     control<QPushButton>(&window, "btn_calc")->click();
     settle(300);
     ok = save_shot(&window, folder, QStringLiteral("unsold-main")) && ok;
+
+    control<QAction>(&window, "m_delays")->trigger();
+    DelaysWindow* delays = window.open_delays();
+    delays->move(0, 0);
+    show_and_settle(delays);
+    ok = save_shot(delays, folder, QStringLiteral("unsold-delays")) && ok;
+    delays->close();
 
     // The statement as the window writes it, in the statement viewer that unsold starts.
     QTemporaryDir dir;

@@ -114,11 +114,14 @@ TEST(ControlDate, ListItemsAndPrompts) {
     EXPECT_EQ(months.front(), QStringLiteral("01 - Январь"));
     EXPECT_EQ(months[8], QStringLiteral("09 - Сентябрь"));
     EXPECT_EQ(months.back(), QStringLiteral("12 - Декабрь"));
-    const QStringList years = year_items();
-    ASSERT_EQ(years.size(), 21);
+    const QStringList years = year_items(last_control_year(2026));
+    ASSERT_EQ(years.size(), 42);
     EXPECT_EQ(years.front(), QStringLiteral(" 1990 г."));
     EXPECT_EQ(years.front().size(), 8);
-    EXPECT_EQ(years.back(), QStringLiteral(" 2010 г."));
+    EXPECT_EQ(years[20], QStringLiteral(" 2010 г."));
+    EXPECT_EQ(years.back(), QStringLiteral(" 2031 г."));
+    // The first 21 items never change, whatever the year.
+    EXPECT_EQ(year_items(2000), years.first(21));
     // Both lists are sorted: the order of adding must already be the sorted order.
     QStringList sorted = months + QStringList{};
     sorted.sort();

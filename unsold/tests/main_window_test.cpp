@@ -135,7 +135,12 @@ TEST_F(Window, StartsWithHeadingsAndNoControlDate) {
     EXPECT_EQ(label("lb_rez"), QStringLiteral(" Общая сумма :"));
     EXPECT_EQ(label("Label1"), QString(51, ' ') + QStringLiteral("Очистить"));
     EXPECT_EQ(combo("com_month")->count(), 12);
-    EXPECT_EQ(combo("com_year")->count(), 21);
+    // The years from 1990 to five years after today (21.12.2024): the first 21 as ever.
+    ASSERT_EQ(combo("com_year")->count(), 40);
+    EXPECT_EQ(combo("com_year")->itemText(0), QStringLiteral(" 1990 г."));
+    EXPECT_EQ(combo("com_year")->itemText(20), QStringLiteral(" 2010 г."));
+    EXPECT_EQ(combo("com_year")->itemText(34), QStringLiteral(" 2024 г."));
+    EXPECT_EQ(combo("com_year")->itemText(39), QStringLiteral(" 2029 г."));
     EXPECT_EQ(combo("com_month")->currentIndex(), -1);
     EXPECT_EQ(combo("com_month")->currentText(), QStringLiteral("            Месяц        "));
     EXPECT_EQ(combo("com_year")->currentText(), QStringLiteral("              Год         "));

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "delays.h"
+#include "fixed_text.h"
+#include "product.h"
+#include "table_text.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class Dialogs;
+
+namespace Ui {
+class Delays;
+}
+
+// «Просрочка реализации»: every product of the unrealized list with its value, its delay in
+// months at the control date and its age group; the groups' values and shares of the total;
+// a bar chart of the groups. The bounds of the groups can be changed. It shows the list it was
+// last given; the main window gives it the list after every forming pass and clear all.
+class DelaysWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Prices and shares are written with `locale`'s decimal separator; the CSV save dialog and
+    // its messages go through `dialogs`.
+    DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* parent = nullptr);
+    ~DelaysWindow() override;
+
+    // Slots 1 to ymax - 1 of the unrealized table, formed at `pass_date`; nothing before the
+    // first forming pass.
+    void show_unrez(const product_table& tbl_unrez, std::int16_t ymax,
+                    const std::optional<FixedText<6>>& pass_date);
+
+    age_bounds bounds() const;
+    const delay_report& report() const { return report_; }
+
+    // The whole window as «Копировать» and «Сохранить как CSV…» give it.
+    TextTable summary_table() const;
+
+private:
+    void refresh();
+    void show_groups();
+    void show_lines();
+    void on_bound_changed();
+    void on_btn_copy_clicked();
+    void on_btn_save_csv_clicked();
+
+    std::unique_ptr<Ui::Delays> ui;
+    Dialogs& dialogs_;
+    QLocale locale_;
+    product_table table_;
+    std::int16_t ymax_ = 1;
+    std::optional<FixedText<6>> pass_date_;
+    delay_report report_;
+};
