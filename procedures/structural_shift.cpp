@@ -162,7 +162,10 @@ QString ryabtsev_assessment(double index) {
 
 QString shift_assessment_text(const StructuralShift& shift) {
     if (shift.negative_shares) {
-        return QStringLiteral("Шкала Рябцева не применяется: среди долей есть отрицательные.");
+        return QStringLiteral(
+            "Шкала Рябцева не применяется: среди долей есть отрицательные (в базе "
+            "есть коды с отрицательным числом выбывших, и её доли взяты от "
+            "алгебраической суммы).");
     }
     return QStringLiteral("Оценка по шкале Рябцева: ") + ryabtsev_assessment(shift.ryabtsev) +
            QStringLiteral(".");

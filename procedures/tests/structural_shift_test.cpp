@@ -167,5 +167,7 @@ TEST(StructuralShift, NegativeSharesKeepTheIndicesAndDropTheScale) {
     EXPECT_TRUE(shift->negative_shares);
     EXPECT_NEAR(shift->ryabtsev, 0.4472136, 1e-7);
     EXPECT_EQ(shift_assessment_text(*shift),
-              QStringLiteral("Шкала Рябцева не применяется: среди долей есть отрицательные."));
+              QStringLiteral("Шкала Рябцева не применяется: среди долей есть отрицательные (в "
+                             "базе есть коды с отрицательным числом выбывших, и её доли взяты от "
+                             "алгебраической суммы)."));
 }
