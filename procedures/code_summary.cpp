@@ -45,6 +45,16 @@ CodeSummary summarize_codes(const QStringList& code_texts, const QStringList& co
     return summary;
 }
 
+CodeSummary summarize_records(const wd_table_t& table, int rows) {
+    QStringList codes;
+    QStringList cols;
+    for (int n = 1; n <= rows && n <= register_rows; ++n) {
+        codes.append(table[n - 1].code.shown());
+        cols.append(display_int(table[n - 1].col));
+    }
+    return summarize_codes(codes, cols, static_cast<qint16>(codes.size()));
+}
+
 std::optional<double> share_percent(std::int64_t persons, std::int64_t total) {
     if (total == 0) {
         return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "table_text.h"
+#include "wd_rec.h"
 
 #include <QList>
 #include <QLocale>
@@ -30,6 +31,10 @@ struct CodeSummary {
 // code are the count's own total for that code (`count_for_code`).
 CodeSummary summarize_codes(const QStringList& code_texts, const QStringList& col_texts,
                             qint16 imax);
+
+// The summary of rows 1 to `rows` of `table`, taken as the main window's lists show them, so that
+// a register read from a file sums exactly as the open one does.
+CodeSummary summarize_records(const wd_table_t& table, int rows);
 
 // The share of `persons` in `total`, in per cent; nothing when the total is 0.
 std::optional<double> share_percent(std::int64_t persons, std::int64_t total);

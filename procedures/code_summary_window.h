@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "code_structure.h"
 #include "code_summary.h"
+#include "structural_shift.h"
 #include "table_text.h"
 
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Dialogs;
 
@@ -16,25 +20,36 @@ namespace Ui {
 class CodeSummary;
 }
 
-// «Сводка по кодам»: every distinct code of the register with its rows, the persons withdrawn
-// and their share, the total line and a bar chart. It shows the register it was last given;
-// the main window gives it the lists after every open and close.
+// «Сводка по кодам»: three tabs on the register. «По кодам»: every distinct code with its rows,
+// the persons withdrawn and their share, the total line and a bar chart. «Структура (ABC)»: the
+// codes by persons, most first, with the running share, the ABC group and a Pareto chart.
+// «Сдвиг структуры»: the shares of this register against those of a second register file that
+// «Сравнить с другой базой…» reads, with the four indices of structural shift. It shows the
+// register it was last given; the main window gives it the lists after every open and close.
 class CodeSummaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Shares and codes are written with `locale`'s decimal separator; the CSV save dialog and
-    // its messages go through `dialogs`.
+    // Shares and codes are written with `locale`'s decimal separator; the open dialog of the
+    // second register, the CSV save dialog and their messages go through `dialogs`.
     CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QWidget* parent = nullptr);
     ~CodeSummaryWindow() override;
 
     // Shows the summary of list rows 0 to imax - 1.
     void show_register(const QStringList& code_texts, const QStringList& col_texts, qint16 imax);
 
-    // The whole summary as «Копировать» and «Сохранить как CSV…» give it.
+    // The tables as «Копировать» and «Сохранить как CSV…» give them, each on its own tab.
     TextTable summary_table() const;
+    TextTable structure_table() const;
+    TextTable shift_table() const; // empty while there is no shift to show
+    // The table of the tab shown.
+    TextTable current_table() const;
 
 private:
+    void show_structure();
+    void show_shift();
+    void update_export_buttons();
+    void on_btn_compare_clicked();
     void on_btn_copy_clicked();
     void on_btn_save_csv_clicked();
 
@@ -42,4 +57,10 @@ private:
     Dialogs& dialogs_;
     QLocale locale_;
     CodeSummary summary_;
+    CodeStructure structure_;
+    // The register compared with, once one has been read.
+    std::optional<CodeSummary> other_;
+    QString other_name_;
+    QString last_compare_; // the open dialog offers the file chosen last
+    std::optional<StructuralShift> shift_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the README's pictures of procedures on the present display: the main window with a
 // register open and a code chosen, the result window of a count, the register editor, the
-// summary by code.
+// summary by code, the register's structure (ABC) and its shift against a second register.
 //   procedures_screenshots FOLDER
 #include "code_summary_window.h"
 #include "fake_dialogs.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,14 +36,22 @@ const Row rows[] = {
     {"АО \"Сталь\"", "31", 21},     {"Артель \"Труд\"", "7", 5},  {"Завод ЖБИ", "12", 2},
 };
 
-bool take_shots(const QString& folder) {
-    bool ok = true;
+// Two registers of one enterprise group in two years, for the structure and its shift.
+const Row year_before[] = {
+    {"Завод \"Прибор\"", "12", 46}, {"Фабрика \"Заря\"", "31", 27}, {"Комбинат N 2", "7", 14},
+    {"АО \"Сталь\"", "5", 9},       {"Артель \"Труд\"", "40", 6},   {"Завод ЖБИ", "22", 4},
+    {"Трест N 5", "3", 2},          {"Завод \"Прибор\"", "18", 1},
+};
+const Row year_after[] = {
+    {"Завод \"Прибор\"", "12", 38}, {"Фабрика \"Заря\"", "31", 30}, {"Комбинат N 2", "7", 10},
+    {"АО \"Сталь\"", "5", 12},      {"Артель \"Труд\"", "40", 3},   {"Завод ЖБИ", "22", 5},
+    {"Трест N 5", "9", 2},
+};
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("register.dat"));
+template <std::size_t N> bool write_register(const QString& path, const Row (&register_rows)[N]) {
     wd_table_t table{};
     int n = 0;
-    for (const Row& r : rows) {
+    for (const Row& r : register_rows) {
         table[n].shif.store(QString::fromUtf8(r.shif));
         table[n].code.store(QString::fromUtf8(r.code));
         table[n].col = r.col;
@@ -50,6 +59,20 @@ bool take_shots(const QString& folder) {
     }
     if (save_register(path, table, n)) {
         std::fprintf(stderr, "screenshots: cannot write the register\n");
+        return false;
+    }
+    return true;
+}
+
+bool take_shots(const QString& folder) {
+    bool ok = true;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("register.dat"));
+    const QString before = dir.filePath(QStringLiteral("2023.dat"));
+    const QString after = dir.filePath(QStringLiteral("2024.dat"));
+    if (!write_register(path, rows) || !write_register(before, year_before) ||
+        !write_register(after, year_after)) {
         return false;
     }
 
@@ -93,6 +116,19 @@ bool take_shots(const QString& folder) {
     CodeSummaryWindow* summary = window.open_code_summary();
     show_and_settle(summary);
     ok = save_shot(summary, folder, QStringLiteral("procedures-summary")) && ok;
+
+    // The structure and the shift of a larger register, against the next year's.
+    control<QAction>(&window, "fl003")->trigger();
+    dialogs.paths.push_back(before);
+    control<QAction>(&window, "fl002")->trigger();
+    auto* tabs = control<QTabWidget>(summary, "tabs");
+    tabs->setCurrentWidget(control<QWidget>(summary, "tab_abc"));
+    settle(300);
+    ok = save_shot(summary, folder, QStringLiteral("procedures-structure")) && ok;
+    dialogs.paths.push_back(after);
+    control<QPushButton>(summary, "btn_compare")->click();
+    settle(300);
+    ok = save_shot(summary, folder, QStringLiteral("procedures-shift")) && ok;
     summary->close();
     return ok;
 }
