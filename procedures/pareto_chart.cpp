@@ -35,7 +35,7 @@ void ParetoChart::set_structure(const CodeStructure& structure, const QLocale& l
         high = std::max({high, *line.share, *line.cumulative});
     }
     set_categories(codes);
-    set_value_range(low, high);
+    set_value_range(low, high, ScaleEnds::bars);
     const QColor highlight = palette().color(QPalette::Highlight);
     if (structure.note == ShareNote::None) {
         set_legend({{QStringLiteral("Группа A"), bar_colour(0), true},

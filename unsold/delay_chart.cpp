@@ -28,7 +28,7 @@ void DelayChart::set_bars(const QStringList& groups, const QList<double>& values
     }
     // Room above the highest bar (and below the lowest) for its share.
     const double room = (high - low) * 0.1;
-    set_value_range(low < 0 ? low - room : low, high > 0 ? high + room : high);
+    set_value_range(low < 0 ? low - room : low, high > 0 ? high + room : high, ScaleEnds::bars);
 }
 
 void DelayChart::draw_data(QPainter& painter) {

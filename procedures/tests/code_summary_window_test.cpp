@@ -437,8 +437,10 @@ TEST(ParetoChart, BarsInTheirGroupsColoursUnderTheRunningShare) {
     p.setColor(QPalette::Base, Qt::white);
     chart.setPalette(p);
     chart.set_structure(code_structure(summary), QLocale::c());
+    // The bars stand on 0; the running share's last marker at 100 % is drawn whole.
     EXPECT_EQ(chart.scale().low, 0);
-    EXPECT_EQ(chart.scale().high, 100);
+    EXPECT_GT(chart.scale().high, 100);
+    EXPECT_EQ(chart.scale().ticks.back(), 100);
     const QImage image = chart.grab().toImage();
     int group_a = 0;
     int group_b = 0;
