@@ -4,7 +4,9 @@
 # The entry passes desktop-file-validate with nothing to report (errors, warnings and hints
 # all fail) and is the one the program needs: file name APP_ID.desktop, Exec the program (with
 # %f where it takes a file; exactly EXEC when given), TryExec the program, Icon the APP_ID, an
-# English Name and Comment with Russian translations, exactly one main category.
+# English Name and Comment with Russian translations, exactly one main category, and the
+# startup notification that every program completes by showing its window (the package test
+# watches it do so).
 set -euo pipefail
 file=$1 program=$2 app_id=$3 validate=${4:-} exec_line=${5:-}
 [ -n "$validate" ] || validate=$(command -v desktop-file-validate || true)
@@ -48,6 +50,7 @@ expect TryExec "$program"
 expect Icon "$app_id"
 expect Terminal false
 expect StartupWMClass "$program"
+expect StartupNotify true
 
 # One main category, so the program stands once in the menus.
 main=$(tr ';' '\n' <<<"$(value Categories)" |
@@ -59,8 +62,8 @@ for key in Name Comment; do
   text=$(value "$key")
   [ -n "$text" ] || fail "no $key"
   ! cyrillic "$text" || fail "$key '$text' is not the English default"
-  ru=$(value "$key[ru]")
-  [ -n "$ru" ] || fail "no $key[ru]"
-  cyrillic "$ru" || fail "$key[ru] '$ru' is not Russian"
+  ru=$(value "${key}[ru]")
+  [ -n "$ru" ] || fail "no ${key}[ru]"
+  cyrillic "$ru" || fail "${key}[ru] '$ru' is not Russian"
 done
 echo "desktop entry $file: ok"

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # package_test.sh CPACK_CONFIG PROGRAM=APP_ID...
 # Builds the Debian package into a temporary folder, unpacks it with dpkg-deb -x and checks
-# what users get: the control fields, every program, its desktop entry and its icons, and that
-# every program starts offscreen from the unpacked tree and is still running a second later.
+# what users get: the control fields, every program, its desktop entry and its icons, that
+# every program starts offscreen from the unpacked tree and is still running a second later,
+# and under Xvfb completes the startup notification its desktop entry promises; the guides,
+# the AppStream metadata, the hardening and lintian.
 set -euo pipefail
 config=$1
 shift
@@ -15,9 +17,12 @@ done
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 tmp=$(mktemp -d)
-app=
+app='' listener='' xvfb=''
 cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
+  local pid
+  for pid in "$app" "$listener" "$xvfb"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -116,6 +121,45 @@ for i in "${!programs[@]}"; do
   app=
 done
 
+# A launcher that reads StartupNotify=true shows a busy cursor until the program says it has
+# started; each program does so when its window appears (Qt's xcb platform sends the remove
+# message for DESKTOP_STARTUP_ID). Watched on the root window of a private Xvfb.
+. "$here/../e2e/xvfb.sh"
+if start_xvfb "$tmp" >"$tmp/xvfb-start.log" 2>&1; then
+  for i in "${!programs[@]}"; do
+    program=${programs[$i]} app_id=${app_ids[$i]}
+    desktop="$root/usr/share/applications/$app_id.desktop"
+    if [ ! -x "$root/usr/bin/$program" ] || [ ! -f "$desktop" ]; then continue; fi
+    grep -qx 'StartupNotify=true' "$desktop" || fail "$program: its entry lacks StartupNotify=true"
+    id="kvadriga-package-test-$program-$$_TIME0"
+    "$here/startup_notice.py" "$id" 60 >"$tmp/notice.log" 2>&1 &
+    listener=$!
+    for _ in $(seq 100); do
+      grep -qx ready "$tmp/notice.log" && break
+      kill -0 "$listener" 2>/dev/null || break
+      sleep 0.1
+    done
+    args=()
+    [ "$program" = kvadriga-viewer ] && args=("$tmp/statement.txt")
+    DESKTOP_STARTUP_ID=$id "$root/usr/bin/$program" "${args[@]}" >"$tmp/$program.log" 2>&1 &
+    app=$!
+    if wait "$listener"; then
+      echo "package: $program completes the startup notification"
+    else
+      fail "$program: no startup notification 'remove: ID=$id': $(cat "$tmp/notice.log" "$tmp/$program.log")"
+    fi
+    listener=
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    app=
+  done
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=
+else
+  fail "Xvfb did not start: $(cat "$tmp/xvfb-start.log")"
+fi
+
 # Nothing but what users need: no test programs, no static libraries, no headers.
 unexpected=$(cd "$root" && find . -type f ! -path './usr/bin/*' ! -path './usr/share/applications/*' \
   ! -path './usr/share/icons/hicolor/*' ! -path './usr/share/doc/*' ! -path './usr/share/man/*' \
@@ -126,10 +170,54 @@ for f in "$root"/usr/bin/*; do
   [[ " ${programs[*]} " == *" $name "* ]] || fail "unexpected program usr/bin/$name"
 done
 
+# cmake --install puts the very same files in the same places below its prefix.
+if DESTDIR="$tmp/installed" cmake --install "$(dirname "$config")" --prefix /usr --strip \
+  >"$tmp/install.log" 2>&1; then
+  difference=$(diff <(cd "$root" && find . ! -type d | sort) <(cd "$tmp/installed" && find . ! -type d | sort)) ||
+    fail "cmake --install and the package differ (< package, > cmake --install): $difference"
+else
+  fail "cmake --install failed: $(cat "$tmp/install.log")"
+fi
+
 # The documentation Debian asks for.
-for f in copyright changelog.gz README.md procedures.md unsold.md moments.md; do
-  [ -f "$root/usr/share/doc/kvadriga/$f" ] || fail "no usr/share/doc/kvadriga/$f"
+doc="$root/usr/share/doc/kvadriga"
+for f in copyright changelog.gz; do
+  [ -f "$doc/$f" ] || fail "no usr/share/doc/kvadriga/$f"
 done
+# gzip -9n: deflate at the best compression (XFL 2), no file name (FLG bit 3) and no time.
+gzip_9n() {
+  local header
+  header=$(od -An -tx1 -N10 "$1" | tr -d ' \n')
+  [[ "$header" =~ ^1f8b08(..)00000000(..) ]] || return 1
+  (((0x${BASH_REMATCH[1]} & 0x08) == 0)) && [ "${BASH_REMATCH[2]}" = 02 ]
+}
+# Debian policy 12.3: a file of the documentation over 4 kB is compressed with gzip -9n
+# (pictures are compressed already). The Russian guides are all there, each plain or gzipped
+# by that rule.
+while IFS= read -r f; do
+  case "$f" in
+  *.gz) gzip_9n "$f" || fail "${f#"$root"/} is not compressed with gzip -9n" ;;
+  */copyright | *.png | *.svg | *.jpg) ;;
+  *) [ "$(stat -c %s "$f")" -le 4096 ] || fail "${f#"$root"/} is over 4 kB and not gzipped" ;;
+  esac
+done < <(find "$doc" -type f)
+for guide in "$here"/../docs/ru/*.md; do
+  name=$(basename "$guide")
+  if [ "$(stat -c %s "$guide")" -gt 4096 ]; then name=$name.gz; fi
+  [ -f "$doc/$name" ] || fail "no usr/share/doc/kvadriga/$name"
+done
+# Every link of an installed guide that is not a web address names a file the package ships,
+# relative to the guide's installed place: the pictures it shows and the other guides.
+for f in "$doc"/*.md "$doc"/*.md.gz; do
+  [ -f "$f" ] || continue
+  while IFS= read -r target; do
+    target=${target%%#*}
+    [ -n "$target" ] || continue
+    [[ "$target" =~ ^[a-z]+: ]] && continue
+    [ -f "$doc/$target" ] || fail "${f#"$doc"/} links $target, which the package does not ship"
+  done < <(zcat -f "$f" | grep -oE '\]\([^) ]+\)' | sed 's/^](//; s/)$//')
+done
+echo "package: guides checked"
 head -n 1 "$root/usr/share/doc/kvadriga/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not machine-readable"
@@ -158,7 +246,8 @@ else
 fi
 
 # AppStream: a metainfo file per program shown in the menus, which with the desktop entries it
-# names validates as installed, offline, with nothing to report.
+# names validates as installed with nothing to report, offline and with the network checks of
+# its addresses: it names none that could fail to answer, so both give the same.
 for i in "${!programs[@]}"; do
   program=${programs[$i]} app_id=${app_ids[$i]}
   grep -qx 'NoDisplay=true' "$root/usr/share/applications/$app_id.desktop" 2>/dev/null && continue
@@ -166,9 +255,12 @@ for i in "${!programs[@]}"; do
     fail "$program: no usr/share/metainfo/$app_id.metainfo.xml"
 done
 if command -v appstreamcli >/dev/null; then
-  out=$(appstreamcli validate-tree --no-net --pedantic --no-color "$root" 2>&1) ||
-    fail "appstreamcli validate-tree: $out"
-  ! grep -E '^[EWIP]: ' <<<"$out" >&2 || fail "appstreamcli reports the lines above"
+  for net in --no-net ""; do
+    out=$(appstreamcli validate-tree $net --pedantic --no-color "$root" 2>&1) ||
+      fail "appstreamcli validate-tree $net: $out"
+    ! grep -E '^[EWIP]: ' <<<"$out" >&2 || fail "appstreamcli validate-tree $net reports the lines above"
+  done
+  echo "package: AppStream validates with and without its network checks"
 else
   fail "appstreamcli not found (package appstream)"
 fi
