@@ -160,10 +160,22 @@ void ClickList::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void make_owned_tool_window(QWidget* window, QSize size) {
-    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+namespace {
+
+void make_owned_window(QWidget* window, Qt::WindowType type, QSize size) {
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setAttribute(Qt::WA_QuitOnClose, true);
     window->setAttribute(Qt::WA_DeleteOnClose, true);
     window->setFixedSize(size);
+}
+
+} // namespace
+
+void make_owned_tool_window(QWidget* window, QSize size) {
+    make_owned_window(window, Qt::Tool, size);
+}
+
+void make_owned_dialog_window(QWidget* window, QSize size) {
+    make_owned_window(window, Qt::Dialog, size);
 }

@@ -15,6 +15,9 @@
 // taskbar, that keeps the program running while it is open (a parentless tool window would
 // not) and is destroyed when the user closes it.
 void make_owned_tool_window(QWidget* window, QSize size);
+// The same for a window with a fixed dialog frame: a title bar of the usual height with the
+// close box only.
+void make_owned_dialog_window(QWidget* window, QSize size);
 
 // A drawn figure of a form: a rectangle outline, a filled rectangle with a border, or a line
 // across the widget's box. The dynamic property "kind" picks it: "outline", "filled",

@@ -19,9 +19,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,45 @@ TEST_F(SummaryWindow, CtrlMOpensOneModelessWindowEvenFromAnEntryBox) {
     EXPECT_EQ(w->open_summary(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(dialogs.calls.isEmpty());
+}
+
+// The summary goes with the main window: Exit closes both and ends the program, unless the
+// question about the rows not saved is answered «Отмена», which keeps both open.
+TEST_F(SummaryWindow, TheSummaryClosesWithTheMainWindow) {
+    const struct {
+        const char* what;
+        bool unsaved_row;
+        bool closes;
+    } cases[] = {{"nothing to lose", false, true}, {"«Отмена» to the question", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs = FakeDialogs{};
+        start(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (c.unsaved_row) {
+            add("4", "1", "3");
+            dialogs.answers.push_back(MsgAnswer::Cancel);
+        }
+        open_summary();
+        QPointer<Summary> s = w->open_summary();
+
+        QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+        bool summary_open = false;
+        int closed = -1;
+        QTimer::singleShot(0, qApp, [&] {
+            in_main<QAction>("m_exit")->trigger();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            summary_open = s && s->isVisible();
+            closed = int(last_closed.count());
+            // Not quit(), which would close the main window again and ask again.
+            QApplication::exit(0);
+        });
+        QApplication::exec();
+        EXPECT_EQ(w->isVisible(), !c.closes);
+        EXPECT_EQ(summary_open, !c.closes);
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+        EXPECT_EQ(dialogs.messages().size(), c.unsaved_row ? 1 : 0);
+    }
 }
 
 // Enter presses the focused button, as in every window: «Закрыть» closes the summary.

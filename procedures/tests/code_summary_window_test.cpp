@@ -4,6 +4,7 @@
 #include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
+#include "result_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,9 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +156,55 @@ TEST_F(CodeSummaryTest, CopyAndCsvGiveTheWholeTable) {
         (QStringLiteral("\r\nИтого;2;4;") + share("100.00") + QStringLiteral("\r\n")).toUtf8()));
 
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The summary goes with its main window, whatever else stays open: Exit closes it, and ends
+// the program when the summary was the only other window; a result window still open keeps
+// the program running without the summary until it is closed too.
+TEST_F(CodeSummaryTest, TheSummaryClosesWithTheMainWindow) {
+    for (const bool with_result : {false, true}) {
+        SCOPED_TRACE(with_result ? "with the result window open" : "the summary alone");
+        window = std::make_unique<MW>(dialogs);
+        window->show();
+        open_register({{"7", 2}});
+        item()->trigger();
+        QPointer<CodeSummaryWindow> summary = window->open_code_summary();
+        ASSERT_TRUE(summary);
+        QPointer<Result> result;
+        if (with_result) {
+            window->findChild<QAction*>(QStringLiteral("fl005"))->trigger();
+            result = window->open_result();
+            ASSERT_TRUE(result);
+        }
+
+        // The application tells of its last window only while its event loop runs.
+        QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+        int after_exit = -1;
+        bool summary_open = true;
+        bool result_open = false;
+        int after_result = -1;
+        QTimer::singleShot(0, qApp, [&] {
+            window->findChild<QAction*>(QStringLiteral("fl007"))->trigger();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            after_exit = int(last_closed.count());
+            summary_open = summary && summary->isVisible();
+            result_open = result && result->isVisible();
+            if (result) {
+                result->close();
+                QApplication::processEvents();
+            }
+            after_result = int(last_closed.count());
+            QApplication::quit();
+        });
+        QApplication::exec();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(summary_open);
+        EXPECT_FALSE(summary);
+        EXPECT_EQ(result_open, with_result);
+        EXPECT_EQ(after_exit, with_result ? 0 : 1);
+        EXPECT_EQ(after_result, 1);
+    }
 }
 
 TEST(CodeChart, BarsInThePalettesHighlightWithRoomForTheirNumbers) {
