@@ -3,6 +3,7 @@
 #include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
+#include "menu_click.h"
 #include "moments_chart.h"
 #include "summary_window.h"
 
@@ -14,12 +15,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +159,20 @@ TEST_F(SummaryWindow, TheSummaryClosesWithTheMainWindow) {
         EXPECT_EQ(closed, c.closes ? 1 : 0);
         EXPECT_EQ(dialogs.messages().size(), c.unsaved_row ? 1 : 0);
     }
+}
+
+// A click on the menu item shows the summary before it returns, as Ctrl+M does: the menu runs
+// no effect and no timer before its command.
+TEST_F(SummaryWindow, TheMenuItemShowsTheSummaryAtOnce) {
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+    auto* menu = in_main<QMenu>("m_analysis");
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FlashTriggeredItem, nullptr, menu), 0);
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FadeOutOnHide, nullptr, menu), 0);
+    click_menu_item(in_main<QMenuBar>("menubar"), menu, in_main<QAction>("m_summary"));
+    ASSERT_NE(w->open_summary(), nullptr);
+    EXPECT_TRUE(w->open_summary()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
 }
 
 // Enter presses the focused button, as in every window: «Закрыть» closes the summary.

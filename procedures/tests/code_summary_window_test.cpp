@@ -4,18 +4,21 @@
 #include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
+#include "menu_click.h"
 #include "result_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -205,6 +208,37 @@ TEST_F(CodeSummaryTest, TheSummaryClosesWithTheMainWindow) {
         EXPECT_EQ(after_exit, with_result ? 0 : 1);
         EXPECT_EQ(after_result, 1);
     }
+}
+
+// «Сводка по кодам…» has Ctrl+M, the shortcut of moments' «Сводка моментов…», free among this
+// window's own (Ctrl+N, Ctrl+O, Ctrl+Z, Ctrl+X, F1). The shortcut and a click on the menu item
+// both show the summary before they return: the menu runs no effect and no timer before its
+// command.
+TEST_F(CodeSummaryTest, CtrlMAndTheMenuItemShowTheSummaryAtOnce) {
+    EXPECT_EQ(item()->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    open_register({{"7", 2}});
+    // Shortcuts act in the active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* codes = window->findChild<QListWidget*>(QStringLiteral("code_list"));
+    codes->setFocus();
+    QTest::keyClick(codes, Qt::Key_M, Qt::ControlModifier);
+    QPointer<CodeSummaryWindow> by_key = window->open_code_summary();
+    ASSERT_TRUE(by_key);
+    EXPECT_TRUE(by_key->isVisible());
+    by_key->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(by_key);
+
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("an01"));
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FlashTriggeredItem, nullptr, menu), 0);
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FadeOutOnHide, nullptr, menu), 0);
+    click_menu_item(window->menuBar(), menu, item());
+    ASSERT_NE(window->open_code_summary(), nullptr);
+    EXPECT_TRUE(window->open_code_summary()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST(CodeChart, BarsInThePalettesHighlightWithRoomForTheirNumbers) {
