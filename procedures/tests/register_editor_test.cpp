@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "type_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -187,6 +188,8 @@ TEST_F(Editor, HasAFixedDialogFrameWithTheCloseBoxOnly) {
     EXPECT_EQ(editor->parent(), nullptr);
     EXPECT_TRUE(editor->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(editor->testAttribute(Qt::WA_DeleteOnClose));
+    // Screen readers are told it is a dialog.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor)->role(), QAccessible::Dialog);
 }
 
 TEST_F(Editor, ThreeAddsWriteFourRecordsTheLastBlank) {
