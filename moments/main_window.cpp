@@ -204,6 +204,10 @@ void MW::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The summary goes with this window.
+    if (summary_) {
+        summary_->close();
+    }
     QMainWindow::closeEvent(event);
 }
 

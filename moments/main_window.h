@@ -59,7 +59,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Exit and the close box: rows that would be lost are asked about first.
+    // Exit and the close box: rows that would be lost are asked about first; the summary
+    // closes with this window.
     void closeEvent(QCloseEvent* event) override;
 
 private:

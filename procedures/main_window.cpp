@@ -19,6 +19,7 @@
 #include "ui/window_keys.h"
 #include "ui_main_window.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTime>
@@ -252,6 +253,13 @@ void MW::on_fl005_clicked() {
 
 void MW::on_fl007_clicked() {
     close();
+}
+
+void MW::closeEvent(QCloseEvent* event) {
+    if (code_summary_) {
+        code_summary_->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MW::on_ab001_clicked() {

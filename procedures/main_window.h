@@ -57,6 +57,11 @@ signals:
     // A register was opened or closed.
     void register_changed();
 
+protected:
+    // Exit and the close box: the summary goes with this window; the editor and the result
+    // window stay until the user closes them.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void form_load();
     // Reads the register at `path` into the window; false after the message when it cannot.

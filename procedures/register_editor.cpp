@@ -23,7 +23,7 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     ui->setupUi(this);
     prepare_form(this);
 
-    make_owned_tool_window(this, QSize(twips(7095), twips(3660)));
+    make_owned_dialog_window(this, QSize(twips(7095), twips(3660)));
 
     // The labels over the pictures are drawn in the system's 3-D highlight colour.
     const QColor highlight = QApplication::palette().color(QPalette::Light);

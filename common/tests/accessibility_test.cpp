@@ -36,6 +36,17 @@ TEST(Accessibility, APlainWidgetWindowIsAWindowNamedByItsCaption) {
     EXPECT_EQ(of(&menu)->role(), QAccessible::PopupMenu);
 }
 
+// A plain widget window with a dialog frame is a dialog to screen readers, named by its caption.
+TEST(Accessibility, APlainWidgetWindowWithADialogFrameIsADialog) {
+    QWidget window;
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    window.setWindowTitle(QStringLiteral("Создание новой базы кодов выбытия."));
+    ASSERT_NE(of(&window), nullptr);
+    EXPECT_EQ(of(&window)->role(), QAccessible::Dialog);
+    EXPECT_EQ(of(&window)->text(QAccessible::Name), window.windowTitle());
+}
+
 TEST(Accessibility, DecorativePicturesHaveNoName) {
     QGroupBox frame(QStringLiteral("Записи"));
     QLabel picture(&frame);

@@ -87,12 +87,13 @@ bool is_decorative_picture(const QWidget* widget) {
            !label->pixmap().isNull();
 }
 
-// A normal or tool window made from QWidget itself or a class derived from it directly (asked
-// for that class first); Qt's own windows of that kind (menus, dialogs) are popups or dialogs.
+// A normal, tool or dialog-frame window made from QWidget itself or a class derived from it
+// directly (asked for that class first); Qt's own windows of that kind (menus, dialogs) are
+// popups or dialogs already.
 bool is_plain_window(const QWidget* widget) {
     const QMetaObject* own = widget->metaObject();
     const Qt::WindowType type = widget->windowType();
-    return widget->isWindow() && (type == Qt::Window || type == Qt::Tool) &&
+    return widget->isWindow() && (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog) &&
            (own == &QWidget::staticMetaObject || own->superClass() == &QWidget::staticMetaObject);
 }
 
@@ -102,7 +103,8 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     }
     auto* widget = static_cast<QWidget*>(object);
     if (class_name == QLatin1String(widget->metaObject()->className()) && is_plain_window(widget)) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QAccessibleWidget(
+            widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     if (class_name == QLatin1String("QLabel") && is_decorative_picture(widget)) {
         return new DecorativePicture(static_cast<QLabel*>(widget));

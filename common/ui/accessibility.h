@@ -4,7 +4,8 @@
 class QWidget;
 
 // What screen readers are told beyond Qt's defaults: a window made from a plain QWidget (the
-// result window, the register editor) is a window named by its caption, not a filler; a
+// result window, the summaries) is a window named by its caption, not a filler, and a dialog
+// when it has a dialog frame (the register editor); a
 // picture without a name of its own is decoration and has no name; and a drop-down list with
 // an accessible name is called by that name rather than by the text in its line (on Linux Qt
 // names a drop-down by its text, which for unsold's lists is a padded prompt).

@@ -3,6 +3,7 @@
 #include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
+#include "menu_click.h"
 #include "moments_chart.h"
 #include "summary_fixture.h"
 #include "summary_window.h"
@@ -15,14 +16,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,59 @@ TEST_F(SummaryWindow, CtrlMOpensOneModelessWindowEvenFromAnEntryBox) {
     EXPECT_EQ(w->open_summary(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(dialogs.calls.isEmpty());
+}
+
+// The summary goes with the main window: Exit closes both and ends the program, unless the
+// question about the rows not saved is answered «Отмена», which keeps both open.
+TEST_F(SummaryWindow, TheSummaryClosesWithTheMainWindow) {
+    const struct {
+        const char* what;
+        bool unsaved_row;
+        bool closes;
+    } cases[] = {{"nothing to lose", false, true}, {"«Отмена» to the question", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs = FakeDialogs{};
+        start(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (c.unsaved_row) {
+            add("4", "1", "3");
+            dialogs.answers.push_back(MsgAnswer::Cancel);
+        }
+        open_summary();
+        QPointer<Summary> s = w->open_summary();
+
+        QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+        bool summary_open = false;
+        int closed = -1;
+        QTimer::singleShot(0, qApp, [&] {
+            in_main<QAction>("m_exit")->trigger();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            summary_open = s && s->isVisible();
+            closed = int(last_closed.count());
+            // Not quit(), which would close the main window again and ask again.
+            QApplication::exit(0);
+        });
+        QApplication::exec();
+        EXPECT_EQ(w->isVisible(), !c.closes);
+        EXPECT_EQ(summary_open, !c.closes);
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+        EXPECT_EQ(dialogs.messages().size(), c.unsaved_row ? 1 : 0);
+    }
+}
+
+// A click on the menu item shows the summary before it returns, as Ctrl+M does: the menu runs
+// no effect and no timer before its command.
+TEST_F(SummaryWindow, TheMenuItemShowsTheSummaryAtOnce) {
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+    auto* menu = in_main<QMenu>("m_analysis");
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FlashTriggeredItem, nullptr, menu), 0);
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FadeOutOnHide, nullptr, menu), 0);
+    click_menu_item(in_main<QMenuBar>("menubar"), menu, in_main<QAction>("m_summary"));
+    ASSERT_NE(w->open_summary(), nullptr);
+    EXPECT_TRUE(w->open_summary()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
 }
 
 // Enter presses the focused button, as in every window: «Закрыть» closes the summary.

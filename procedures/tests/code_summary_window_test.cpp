@@ -6,6 +6,8 @@
 #include "helpers.h"
 #include "main_window.h"
 #include "pareto_chart.h"
+#include "menu_click.h"
+#include "result_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,13 +15,18 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +406,86 @@ TEST_F(CodeSummaryTest, ASecondFileIsReadAndRefusedAsOpenReadsAndRefusesIt) {
     EXPECT_EQ(shown("tbl_shift"), dec({{"1", "100.00", "100.00", "0.00", "0.00", "0.00"},
                                        {"Итого", "100.00", "100.00", "0.00", "0.00", "0.00"}}));
     EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+// The summary goes with its main window, whatever else stays open: Exit closes it, and ends
+// the program when the summary was the only other window; a result window still open keeps
+// the program running without the summary until it is closed too.
+TEST_F(CodeSummaryTest, TheSummaryClosesWithTheMainWindow) {
+    for (const bool with_result : {false, true}) {
+        SCOPED_TRACE(with_result ? "with the result window open" : "the summary alone");
+        window = std::make_unique<MW>(dialogs);
+        window->show();
+        open_register({{"7", 2}});
+        item()->trigger();
+        QPointer<CodeSummaryWindow> summary = window->open_code_summary();
+        ASSERT_TRUE(summary);
+        QPointer<Result> result;
+        if (with_result) {
+            window->findChild<QAction*>(QStringLiteral("fl005"))->trigger();
+            result = window->open_result();
+            ASSERT_TRUE(result);
+        }
+
+        // The application tells of its last window only while its event loop runs.
+        QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+        int after_exit = -1;
+        bool summary_open = true;
+        bool result_open = false;
+        int after_result = -1;
+        QTimer::singleShot(0, qApp, [&] {
+            window->findChild<QAction*>(QStringLiteral("fl007"))->trigger();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            after_exit = int(last_closed.count());
+            summary_open = summary && summary->isVisible();
+            result_open = result && result->isVisible();
+            if (result) {
+                result->close();
+                QApplication::processEvents();
+            }
+            after_result = int(last_closed.count());
+            QApplication::quit();
+        });
+        QApplication::exec();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(summary_open);
+        EXPECT_FALSE(summary);
+        EXPECT_EQ(result_open, with_result);
+        EXPECT_EQ(after_exit, with_result ? 0 : 1);
+        EXPECT_EQ(after_result, 1);
+    }
+}
+
+// «Сводка по кодам…» has Ctrl+M, the shortcut of moments' «Сводка моментов…», free among this
+// window's own (Ctrl+N, Ctrl+O, Ctrl+Z, Ctrl+X, F1). The shortcut and a click on the menu item
+// both show the summary before they return: the menu runs no effect and no timer before its
+// command.
+TEST_F(CodeSummaryTest, CtrlMAndTheMenuItemShowTheSummaryAtOnce) {
+    EXPECT_EQ(item()->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    open_register({{"7", 2}});
+    // Shortcuts act in the active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* codes = window->findChild<QListWidget*>(QStringLiteral("code_list"));
+    codes->setFocus();
+    QTest::keyClick(codes, Qt::Key_M, Qt::ControlModifier);
+    QPointer<CodeSummaryWindow> by_key = window->open_code_summary();
+    ASSERT_TRUE(by_key);
+    EXPECT_TRUE(by_key->isVisible());
+    by_key->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(by_key);
+
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("an01"));
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FlashTriggeredItem, nullptr, menu), 0);
+    EXPECT_EQ(menu->style()->styleHint(QStyle::SH_Menu_FadeOutOnHide, nullptr, menu), 0);
+    click_menu_item(window->menuBar(), menu, item());
+    ASSERT_NE(window->open_code_summary(), nullptr);
+    EXPECT_TRUE(window->open_code_summary()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST(CodeChart, BarsInThePalettesHighlightWithRoomForTheirNumbers) {

@@ -490,6 +490,197 @@ TEST_F(MainWindow, HandlingRunsOncePerClickOrKey) {
     }
 }
 
+// One step of a gesture on the code list. A mouse step points at a row's centre, at the empty
+// room below the rows, or beside the list, outside it.
+constexpr int below_rows = -1;
+constexpr int beside_list = -2;
+struct Step {
+    enum Kind { press, move, release, click, double_click, right_click, middle_click, keys } kind;
+    int row = 0;
+    Qt::KeyboardModifiers mods = {};
+    Qt::Key key = Qt::Key_unknown;
+};
+
+QPoint point_of(const QListWidget* list, int row) {
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    switch (row) {
+    case below_rows:
+        return QPoint(last.center().x(), last.bottom() + 2 * last.height());
+    case beside_list:
+        return QPoint(list->viewport()->width() + 40, last.center().y());
+    default:
+        return list->visualItemRect(list->item(row)).center();
+    }
+}
+
+void perform(QListWidget* list, const Step& step) {
+    QWidget* room = list->viewport();
+    const QPoint at = step.kind == Step::keys ? QPoint() : point_of(list, step.row);
+    switch (step.kind) {
+    case Step::press:
+        QTest::mousePress(room, Qt::LeftButton, step.mods, at);
+        break;
+    case Step::move:
+        QTest::mouseMove(room, at);
+        break;
+    case Step::release:
+        QTest::mouseRelease(room, Qt::LeftButton, step.mods, at);
+        break;
+    case Step::click:
+        QTest::mouseClick(room, Qt::LeftButton, step.mods, at);
+        break;
+    case Step::double_click: // press, release, the second press, release
+        QTest::mouseClick(room, Qt::LeftButton, step.mods, at);
+        QTest::mouseDClick(room, Qt::LeftButton, step.mods, at);
+        QTest::mouseRelease(room, Qt::LeftButton, step.mods, at);
+        break;
+    case Step::right_click:
+        QTest::mouseClick(room, Qt::RightButton, step.mods, at);
+        break;
+    case Step::middle_click:
+        QTest::mouseClick(room, Qt::MiddleButton, step.mods, at);
+        break;
+    case Step::keys:
+        QTest::keyClick(list, step.key, step.mods);
+        break;
+    }
+}
+
+// Whatever the mouse or the keys do on the code list, what it highlights is what the click rule
+// gives for one row of the gesture, that row is the one the count counts, and the count adds
+// up its code. A drag picks the row under the pointer when the button comes up (the list's
+// current row, which follows the pointer), or the last row it passed when it comes up beside
+// or below the rows. Gestures that pick no row (the empty room below the rows, the right and
+// middle buttons, Ctrl+A) change nothing.
+TEST_F(MainWindow, EveryGestureOnTheCodeListPicksOneRowAndTheCountAgrees) {
+    // six_rows by numeric code: 12 in rows 0 and 2 (persons 1 + 4), 5 in rows 1 and 3 (2 + 8),
+    // 0 in rows 4 and 5 (16 + 32).
+    using S = Step;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct {
+        const char* what;
+        int clicked_before; // the row clicked before the gesture, -1 for none
+        QList<Step> steps;
+        int sel; // the row that counts; -1 when none was ever picked
+        QList<int> selected;
+        int total; // -1 when the count stays disabled
+    } gestures[] = {
+        {"a drag down from row 0 to row 2",
+         -1,
+         {{S::press, 0}, {S::move, 1}, {S::move, 2}, {S::release, 2}},
+         2,
+         {0, 2},
+         5},
+        {"a drag after an earlier click",
+         4,
+         {{S::press, 0}, {S::move, 1}, {S::release, 1}},
+         1,
+         {1, 3},
+         10},
+        {"a drag up", -1, {{S::press, 3}, {S::move, 2}, {S::release, 2}}, 2, {0, 2}, 5},
+        {"a drag back to the row pressed",
+         -1,
+         {{S::press, 0}, {S::move, 1}, {S::move, 3}, {S::move, 0}, {S::release, 0}},
+         0,
+         {0, 2},
+         5},
+        {"a press and a release on another row",
+         -1,
+         {{S::press, 1}, {S::release, 4}},
+         4,
+         {4, 5},
+         48},
+        {"a drag on past the last row",
+         -1,
+         {{S::press, 3},
+          {S::move, 4},
+          {S::move, 5},
+          {S::move, below_rows},
+          {S::release, below_rows}},
+         5,
+         {4, 5},
+         48},
+        {"a drag out of the list",
+         -1,
+         {{S::press, 1}, {S::move, 0}, {S::move, beside_list}, {S::release, beside_list}},
+         0,
+         {0, 2},
+         5},
+        {"a drag on the selected rows",
+         0,
+         {{S::press, 2}, {S::move, 1}, {S::release, 1}},
+         1,
+         {1, 3},
+         10},
+        {"a Ctrl+drag adds the row where it ends",
+         0,
+         {{S::press, 1, ctrl}, {S::move, 4}, {S::release, 4, ctrl}},
+         4,
+         {0, 2, 4, 5},
+         48},
+        {"a Shift+drag selects from the row clicked to the row where it ends",
+         0,
+         {{S::press, 1, shift}, {S::move, 3}, {S::release, 3, shift}},
+         3,
+         {0, 1, 2, 3},
+         10},
+        {"a Shift+click", 5, {{S::click, 3, shift}}, 3, {1, 3, 4, 5}, 10},
+        {"a Ctrl+click", 1, {{S::click, 0, ctrl}}, 0, {0, 1, 2, 3}, 5},
+        {"a double click", -1, {{S::double_click, 4}}, 4, {4, 5}, 48},
+        {"a click below the rows", 1, {{S::click, below_rows}}, 1, {1, 3}, 10},
+        {"a click below the rows before any pick", -1, {{S::click, below_rows}}, -1, {}, -1},
+        {"a drag from below the rows",
+         1,
+         {{S::press, below_rows}, {S::move, 4}, {S::release, 4}},
+         4,
+         {4, 5},
+         48},
+        {"a right click", 1, {{S::right_click, 4}}, 1, {1, 3}, 10},
+        {"a middle click", 1, {{S::middle_click, 4}}, 1, {1, 3}, 10},
+        {"Ctrl+A", 1, {{S::keys, 0, ctrl, Qt::Key_A}}, 1, {1, 3}, 10},
+        {"Ctrl+A before any pick", -1, {{S::keys, 0, ctrl, Qt::Key_A}}, -1, {}, -1},
+        {"Down", 0, {{S::keys, 0, {}, Qt::Key_Down}}, 1, {1, 3}, 10},
+        {"Shift+Down", 0, {{S::keys, 0, shift, Qt::Key_Down}}, 1, {0, 1, 3}, 10},
+        {"Ctrl+Down then Space",
+         0,
+         {{S::keys, 0, ctrl, Qt::Key_Down},
+          {S::keys, 0, ctrl, Qt::Key_Down},
+          {S::keys, 0, {}, Qt::Key_Space}},
+         2,
+         {0, 1, 2, 3},
+         5},
+        {"End", 0, {{S::keys, 0, {}, Qt::Key_End}}, 5, {4, 5}, 48},
+        {"Home", 3, {{S::keys, 0, {}, Qt::Key_Home}}, 0, {0, 2}, 5},
+        {"PageDown", 1, {{S::keys, 0, {}, Qt::Key_PageDown}}, 5, {4, 5}, 48},
+        {"PageUp", 4, {{S::keys, 0, {}, Qt::Key_PageUp}}, 0, {0, 2}, 5},
+    };
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.what);
+        action("fl003")->trigger();
+        window->sel = -1;
+        open_rows(six_rows);
+        QListWidget* codes = list("code_list");
+        codes->setFocus();
+        if (g.clicked_before >= 0) {
+            click_row(codes, g.clicked_before);
+        }
+        for (const Step& step : g.steps) {
+            perform(codes, step);
+        }
+        EXPECT_EQ(selected_rows(codes), g.selected);
+        EXPECT_EQ(window->sel, g.sel);
+        EXPECT_EQ(button("btn_Calc")->isEnabled(), g.total >= 0);
+        if (g.total >= 0 && button("btn_Calc")->isEnabled()) {
+            button("btn_Calc")->click();
+            ASSERT_NE(window->open_result(), nullptr);
+            EXPECT_TRUE(window->open_result()->lbl_rez()->text().endsWith(
+                block(QStringLiteral(" %1").arg(g.total))))
+                << window->open_result()->lbl_rez()->text().toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindow, SortButtonsReorderWholeRows) {
     open_rows({{"A", "10", 1}, {"B", "9", 2}, {"C", "abc", 3}});
     click_row(list("code_list"), 1);

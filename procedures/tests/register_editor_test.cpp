@@ -4,6 +4,7 @@
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
+#include "twips.h"
 #include "type_text.h"
 
 #include <QAccessible>
@@ -171,6 +172,25 @@ TEST_F(Editor, OpensBlank) {
     EXPECT_FALSE(editor->findChild<QLabel*>(QStringLiteral("pic"))->pixmap().isNull());
     EXPECT_EQ(button("btn_next")->accessibleName(), QStringLiteral("Следующая запись"));
     EXPECT_EQ(box("txt_col")->accessibleName(), QStringLiteral("Количество выбывших"));
+}
+
+// A fixed dialog frame with the close box only (no minimise or maximise button), of the form's
+// client size; without an owner, it keeps the program running while it is open.
+TEST_F(Editor, HasAFixedDialogFrameWithTheCloseBoxOnly) {
+    EXPECT_EQ(editor->windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = editor->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_EQ(editor->size(), QSize(twips(7095), twips(3660)));
+    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_EQ(editor->parent(), nullptr);
+    EXPECT_TRUE(editor->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(editor->testAttribute(Qt::WA_DeleteOnClose));
+    // Screen readers are told it is a dialog.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor)->role(), QAccessible::Dialog);
 }
 
 TEST_F(Editor, ThreeAddsWriteFourRecordsTheLastBlank) {
