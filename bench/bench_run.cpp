@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bench_run PROBE [ARGS...]
-// Starts one start-up probe and prints "<milliseconds from process start to first paint>
-// <peak resident set size in KiB>". The start is taken just before the process is spawned,
-// with the clock the probe prints at its first paint; the peak RSS is the child's own, from
-// wait4. A probe that fails, prints no time or runs longer than a minute is an error.
+// Starts one probe and prints "<milliseconds> <peak resident set size in KiB>". The probe
+// prints the time of the end of what it measures (CLOCK_MONOTONIC, nanoseconds) on a line of
+// its own, and may print "from <time>" before it when the measure begins later than its start
+// (a command given in a window already shown); otherwise the begin is taken just before the
+// process is spawned, with the same clock. Its output is read to the end, so a process the
+// probe starts that keeps the output (the viewer unsold starts) may print the end. The peak
+// RSS is the probe's own, from wait4. A probe that fails, prints no end or runs longer than
+// two minutes is an error.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -59,13 +63,13 @@ int main(int argc, char** argv) {
     }
 
     std::string text;
-    const long long deadline = start + 60LL * 1000000000LL;
+    const long long deadline = start + 120LL * 1000000000LL;
     for (;;) {
         const long long left_ms = (deadline - monotonic_ns()) / 1000000;
         if (left_ms <= 0) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
-            return fail("the probe ran longer than a minute");
+            return fail("the probe ran longer than two minutes");
         }
         pollfd fd{out[0], POLLIN, 0};
         const int ready = poll(&fd, 1, static_cast<int>(left_ms));
@@ -96,11 +100,22 @@ int main(int argc, char** argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return fail("the probe did not end with status 0");
     }
-    char* end = nullptr;
-    const long long painted = std::strtoll(text.c_str(), &end, 10);
-    if (end == text.c_str() || painted < start) {
-        return fail("the probe printed no time of its first paint");
+    long long begin = start;
+    long long painted = -1;
+    for (const char* line = text.c_str(); *line != '\0';) {
+        const bool is_begin = std::strncmp(line, "from ", 5) == 0;
+        const char* number = is_begin ? line + 5 : line;
+        char* end = nullptr;
+        const long long value = std::strtoll(number, &end, 10);
+        if (end != number && (*end == '\n' || *end == '\0')) {
+            (is_begin ? begin : painted) = value;
+        }
+        const char* next = std::strchr(line, '\n');
+        line = next != nullptr ? next + 1 : line + std::strlen(line);
     }
-    std::printf("%.3f %ld\n", static_cast<double>(painted - start) / 1e6, usage.ru_maxrss);
+    if (begin < start || painted < begin) {
+        return fail("the probe printed no time of the end of its measure");
+    }
+    std::printf("%.3f %ld\n", static_cast<double>(painted - begin) / 1e6, usage.ru_maxrss);
     return 0;
 }

@@ -28,7 +28,12 @@ start_xvfb "$tmp"
 dbus-run-session -- bash -c '
   "$1" --launch-immediately &
   launcher=$!
-  sleep 1
+  # The programs look the AT-SPI bus up as they start: wait until the launcher holds its name.
+  for _ in $(seq 600); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+    sleep 0.1
+  done
   status=0
   /usr/bin/python3 "$2" "$3" "$4" || status=$?
   kill "$launcher" 2>/dev/null || true

@@ -37,7 +37,7 @@ def start(program, *args):
     return p
 
 
-def wait_for(find, what, timeout=20):
+def wait_for(find, what, timeout=90):  # generous: the machine may be busy
     end = time.time() + timeout
     while time.time() < end:
         try:

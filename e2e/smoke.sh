@@ -27,8 +27,7 @@ env --default-signal=XFSZ "$exe" "$@" >"$tmp/app.log" 2>&1 &
 app=$!
 
 pattern=$(printf '%s' "$caption" | sed 's/[][\.*^$()+?{}|]/\\&/g')
-win=$(timeout 30 xdotool search --sync --onlyvisible --name "^${pattern}\$" | head -n 1 || true)
-if [ -z "$win" ]; then
+if ! win=$(wait_for_window "^${pattern}\$"); then
   echo "smoke: no visible window named '$caption'"
   cat "$tmp/app.log"
   exit 1
@@ -48,11 +47,7 @@ mkdir -p "$(dirname "$shot")"
 import -window root "$shot"
 
 "$closer" "$win"
-for _ in $(seq 100); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
+if ! wait_for_exit "$app"; then
   echo "smoke: the program did not end after its window was closed"
   exit 1
 fi

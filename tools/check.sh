@@ -39,6 +39,17 @@ if [ -f "$locales/ru_RU.UTF-8/LC_NUMERIC" ]; then
     LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
       "$exe" --gtest_brief=1
   done < <(find "$build" -path "$build/build-*" -prune -o -type f -name '*_tests' -perm -u+x -print | sort)
+  # The benchmark reads and prints its figures with decimal points under these settings too.
+  echo "russian settings: ./dev bench, one quick round"
+  LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 KV_BENCH_PLATFORM=offscreen \
+    KV_BENCH_BUILD="$build" "$root/tools/bench.sh" "$root" 1 >"$build/bench-ru.txt" 2>&1 ||
+    { cat "$build/bench-ru.txt"; exit 1; }
+  if ! grep -Eq '^procedures +[0-9]+\.[0-9] +[0-9]+\.[0-9]{2} ' "$build/bench-ru.txt" ||
+    grep -Eq '[0-9],[0-9]' "$build/bench-ru.txt"; then
+    cat "$build/bench-ru.txt"
+    echo "check: the benchmark's figures are not written with decimal points"
+    exit 1
+  fi
 else
   echo "check: no ru_RU locale sources (package locales); the Russian pass is skipped"
 fi

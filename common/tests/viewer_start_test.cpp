@@ -3,6 +3,7 @@
 // process with the whole path as one argument, or reports that it could not start.
 #include "file_faults.h"
 #include "ui/dialogs.h"
+#include "wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,8 +78,9 @@ TEST(StartViewer, StartsDetachedWithTheWholePathAsOneArgument) {
                                   QFile::encodeName(args) + "\"\nexec sleep 30\n"));
     const QString statement = dir.filePath(QStringLiteral("моя справка; $HOME 'и' \"ещё\".txt"));
     ASSERT_TRUE(start_viewer(program, statement));
-    QTRY_VERIFY(QFile::exists(pid));
-    QTRY_COMPARE(read_file(args), statement.toUtf8() + "\n");
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(pid); }));
+    ASSERT_TRUE(wait_until([&] { return read_file(args) == statement.toUtf8() + "\n"; }))
+        << read_file(args).toStdString();
     const pid_t started = read_file(pid).trimmed().toInt();
     ASSERT_GT(started, 0);
     EXPECT_EQ(kill(started, 0), 0); // still running: the start did not wait for it

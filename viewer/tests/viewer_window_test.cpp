@@ -6,6 +6,7 @@
 #include "file_faults.h"
 #include "qt_print.h"
 #include "viewer_window.h"
+#include "wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,7 +250,7 @@ TEST_F(ViewerWindow, OpenInAnotherProgramPassesTheWholePath) {
     const QString path = file(QStringLiteral("с пробелом и 'кавычкой'.txt"), "a");
     auto v = open(path, handler_script(0));
     action(*v, "m_open_with")->trigger();
-    QTRY_VERIFY(v->findChildren<QProcess*>().isEmpty());
+    ASSERT_TRUE(wait_until([&] { return v->findChildren<QProcess*>().isEmpty(); }));
     EXPECT_TRUE(dialogs.calls.isEmpty());
     EXPECT_EQ(read_file(dir.filePath(QStringLiteral("args"))), path.toUtf8() + "\n");
 }
@@ -271,7 +272,8 @@ TEST_F(ViewerWindow, AHandlerThatFailsOrCannotStartIsReported) {
         dialogs.calls.clear();
         auto v = open(path, c.handler);
         action(*v, "m_open_with")->trigger();
-        QTRY_COMPARE(dialogs.messages().size(), 1);
+        ASSERT_TRUE(wait_until([&] { return !dialogs.messages().isEmpty(); }));
+        ASSERT_EQ(dialogs.messages().size(), 1);
         const FakeDialogs::Call call = dialogs.messages()[0];
         const QString head = QStringLiteral("Не удалось открыть файл в другой программе\r\n") +
                              path + QStringLiteral("\r\n") + c.reason;
