@@ -5,8 +5,8 @@
 #include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "pareto_chart.h"
 #include "menu_click.h"
+#include "pareto_chart.h"
 #include "result_window.h"
 
 #include <QAction>
@@ -21,9 +21,10 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,9 +73,11 @@ protected:
         }
         return out;
     }
-    // A text with the decimal point of the system's locale.
+    // A text with the decimal point of the system's locale in its numbers (a point between two
+    // digits); other points, as in «п.п.», stay.
     static QString dec(const char* english) {
-        return QString::fromUtf8(english).replace('.', QLocale::system().decimalPoint());
+        static const QRegularExpression point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+        return QString::fromUtf8(english).replace(point, QLocale::system().decimalPoint());
     }
     static QList<QStringList> dec(const QList<QStringList>& lines) {
         QList<QStringList> out;
