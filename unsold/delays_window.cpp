@@ -32,7 +32,7 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
 
 DelaysWindow::~DelaysWindow() = default;
 
-void DelaysWindow::show_unrez(const product_table& tbl_unrez, std::int16_t ymax,
+void DelaysWindow::show_unrez(const ProductTable& tbl_unrez, std::int16_t ymax,
                               const std::optional<FixedText<6>>& pass_date) {
     table_ = tbl_unrez;
     ymax_ = ymax;
@@ -40,7 +40,7 @@ void DelaysWindow::show_unrez(const product_table& tbl_unrez, std::int16_t ymax,
     refresh();
 }
 
-age_bounds DelaysWindow::bounds() const {
+AgeBounds DelaysWindow::bounds() const {
     return {{ui->sp_bound1->value(), ui->sp_bound2->value(), ui->sp_bound3->value()}};
 }
 
@@ -50,7 +50,7 @@ void DelaysWindow::on_bound_changed() {
     ui->sp_bound1->setMaximum(ui->sp_bound2->value() - 1);
     ui->sp_bound2->setRange(ui->sp_bound1->value() + 1, ui->sp_bound3->value() - 1);
     ui->sp_bound3->setMinimum(ui->sp_bound2->value() + 1);
-    const age_bounds b = bounds();
+    const AgeBounds b = bounds();
     ui->lb_bounds_note->setText(
         QStringLiteral("граница входит в группу, которую закрывает: «%1» — не более %2 мес.")
             .arg(age_group_label(0, b))
@@ -73,7 +73,7 @@ void DelaysWindow::refresh() {
 }
 
 void DelaysWindow::show_groups() {
-    const age_bounds b = bounds();
+    const AgeBounds b = bounds();
     QList<QStringList> cells;
     QStringList labels;
     QStringList shares;

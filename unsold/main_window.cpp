@@ -197,7 +197,7 @@ void MW::control_date_reset() {
 }
 
 void MW::on_txt_name_changed(const QString& text) {
-    const name_entry e = filter_name(text);
+    const NameEntry e = filter_name(text);
     if (e.text != text) {
         set_box(ui->txt_name, e.text);
     }
@@ -205,7 +205,7 @@ void MW::on_txt_name_changed(const QString& text) {
 }
 
 void MW::on_txt_col_changed(const QString& text) {
-    const col_entry e = filter_col(text);
+    const ColEntry e = filter_col(text);
     if (e.text != text) {
         set_box(ui->txt_col, e.text);
     }
@@ -213,7 +213,7 @@ void MW::on_txt_col_changed(const QString& text) {
 }
 
 void MW::on_txt_price_changed(const QString& text) {
-    const price_entry e = filter_price(text);
+    const PriceEntry e = filter_price(text);
     if (e.text != text) {
         set_box(ui->txt_price, e.text);
     }
@@ -221,7 +221,7 @@ void MW::on_txt_price_changed(const QString& text) {
 }
 
 void MW::on_txt_pdate_changed(const QString& text) {
-    const pdate_entry e = filter_pdate(text);
+    const PdateEntry e = filter_pdate(text);
     if (e.text != text) {
         set_box(ui->txt_pdate, e.text);
     }
@@ -229,12 +229,12 @@ void MW::on_txt_pdate_changed(const QString& text) {
 }
 
 void MW::on_btn_add_clicked() {
-    const entry_values in{in_name, in_col, in_price, in_pdate};
+    const EntryValues in{in_name, in_col, in_price, in_pdate};
     if (!refuse_add(in).isEmpty()) {
         return;
     }
     // A full table takes no more products; refused like every other add.
-    if (xmax > product_table::capacity) {
+    if (xmax > ProductTable::capacity) {
         return;
     }
     append_product(entry_product(in));
@@ -262,8 +262,8 @@ void MW::on_btn_clr_clicked() {
 }
 
 void MW::on_btn_clear_clicked() {
-    tbl_add.blank(product_table::capacity);
-    tbl_unrez.blank(product_table::capacity);
+    tbl_add.blank(ProductTable::capacity);
+    tbl_unrez.blank(ProductTable::capacity);
     xmax = 1;
     ymax = 1;
     unrez_pos = 1;
@@ -299,7 +299,7 @@ void MW::on_btn_calc_clicked() {
         return;
     }
     head_lists(1);
-    tbl_unrez.blank(product_table::capacity);
+    tbl_unrez.blank(ProductTable::capacity);
     unrez_pos = 1;
     for (std::int16_t slot = 1; slot < xmax; ++slot) {
         if (is_unrez(ctrl.ctrl_date, tbl_add, slot) == truth_true) {
@@ -328,8 +328,8 @@ void MW::on_btn_save_clicked() {
         return;
     }
     Fname = *chosen;
-    const statement_input in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
-                             today()};
+    const StatementInput in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
+                            today()};
     if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {
         show_error(error->text());
         return;
@@ -392,8 +392,7 @@ void MW::on_m_open_list_click() {
                        .text());
         return;
     }
-    const product_list_read read =
-        read_product_list(file.bytes, product_table::capacity - (xmax - 1));
+    const ProductListRead read = read_product_list(file.bytes, ProductTable::capacity - (xmax - 1));
     if (read.not_a_list) {
         show_error(FileError{FileOp::Read, *chosen, *read.not_a_list}.text());
         return;

@@ -36,10 +36,10 @@ public:
     ~MW() override;
 
     // The form-level state of the window.
-    product_table tbl_add;   // every entered product, in the order of entry
-    product_table tbl_unrez; // the unrealized products of the last forming pass
-    std::int16_t xmax = 1;   // next free slot of tbl_add; 51 when full
-    std::int16_t ymax = 1;   // one past the last filled slot of tbl_unrez
+    ProductTable tbl_add;   // every entered product, in the order of entry
+    ProductTable tbl_unrez; // the unrealized products of the last forming pass
+    std::int16_t xmax = 1;  // next free slot of tbl_add; 51 when full
+    std::int16_t ymax = 1;  // one past the last filled slot of tbl_unrez
     std::int16_t unrez_pos = 1;
 
     QString in_name;
@@ -47,8 +47,8 @@ public:
     float in_price = 0;
     FixedText<6> in_pdate = FixedText<6>::stored(QString());
 
-    control_date ctrl; // ctrl_month, ctrl_year, ctrl_date
-    QString Fname;     // the path of the last statement file
+    ControlDate ctrl; // ctrl_month, ctrl_year, ctrl_date
+    QString Fname;    // the path of the last statement file
 
     // The delays window while it is open, else null.
     DelaysWindow* open_delays() const;
