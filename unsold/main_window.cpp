@@ -80,8 +80,8 @@ static void init_unsold_resources() {
     Q_INIT_RESOURCE(unsold);
 }
 
-MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MW>()), dialogs(dialogs_),
+MW::MW(Dialogs& dialogs, std::function<QDate()> today_, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MW>()), dialogs_(dialogs),
       today(std::move(today_)) {
     init_unsold_resources();
     ui->setupUi(this);
@@ -294,8 +294,8 @@ void MW::on_com_year_click(int index) {
 
 void MW::on_btn_calc_clicked() {
     if (ctrl.ctrl_date.raw() == QStringLiteral("000000")) {
-        dialogs.message(this, QStringLiteral("Выберите контрольную дату !"),
-                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this, QStringLiteral("Выберите контрольную дату !"),
+                         QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     head_lists(1);
@@ -323,7 +323,7 @@ void MW::on_btn_save_clicked() {
     // The preset name begins with a Latin capital C; the other letters are Cyrillic.
     const FileRequest request{QString(), QStringLiteral("C") + QStringLiteral("правка"),
                               QStringLiteral("*.txt"), dialog_folder()};
-    const std::optional<QString> chosen = ask_save_path(dialogs, this, request, with_txt_suffix);
+    const std::optional<QString> chosen = ask_save_path(dialogs_, this, request, with_txt_suffix);
     if (!chosen) {
         return;
     }
@@ -334,19 +334,19 @@ void MW::on_btn_save_clicked() {
         show_error(error->text());
         return;
     }
-    if (!dialogs.open_in_viewer(Fname)) {
-        dialogs.message(this,
-                        QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") + Fname,
-                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+    if (!dialogs_.open_in_viewer(Fname)) {
+        dialogs_.message(
+            this, QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") + Fname,
+            QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
 void MW::on_ab001_click() {
-    show_about(dialogs, this);
+    show_about(dialogs_, this);
 }
 
 void MW::show_error(const QString& text) {
-    dialogs.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs_.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // ---- The product list file ----
@@ -355,7 +355,7 @@ bool MW::save_product_list() {
     const FileRequest request{
         QString(), list_path_.isEmpty() ? QStringLiteral("Список товаров.csv") : list_path_,
         list_filter, dialog_folder(QString())};
-    const std::optional<QString> chosen = ask_save_path(dialogs, this, request, with_csv_suffix);
+    const std::optional<QString> chosen = ask_save_path(dialogs_, this, request, with_csv_suffix);
     if (!chosen) {
         return false;
     }
@@ -377,7 +377,7 @@ void MW::on_m_open_list_click() {
     // The file's products are appended to those in the list, so nothing typed is lost; the
     // list's unsaved state stays as it was, as the file keeps what it added.
     const FileRequest request{QString(), list_path_, list_filter, dialog_folder(QString())};
-    const std::optional<QString> chosen = dialogs.open_file(this, request);
+    const std::optional<QString> chosen = dialogs_.open_file(this, request);
     if (!chosen) {
         return;
     }
@@ -402,16 +402,17 @@ void MW::on_m_open_list_click() {
     }
     list_path_ = *chosen;
     if (!read.refused.isEmpty()) {
-        dialogs.message(this,
-                        refused_lines_message(QFileInfo(*chosen).fileName(),
-                                              static_cast<int>(read.products.size()), read.refused),
-                        QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this,
+                         refused_lines_message(QFileInfo(*chosen).fileName(),
+                                               static_cast<int>(read.products.size()),
+                                               read.refused),
+                         QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
 void MW::closeEvent(QCloseEvent* event) {
     if (list_unsaved_ && xmax > 1) {
-        const MsgAnswer answer = dialogs.message(
+        const MsgAnswer answer = dialogs_.message(
             this, QStringLiteral("Список товаров не сохранён.\r\nСохранить его?"),
             QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_product_list())) {
@@ -437,7 +438,7 @@ void MW::on_m_delays_click() {
         return;
     }
     // Created on first use and destroyed when closed; while open it follows every forming pass.
-    delays_ = new DelaysWindow(dialogs, QLocale::system(), this);
+    delays_ = new DelaysWindow(dialogs_, QLocale::system(), this);
     auto follow = [this] { delays_->show_unrez(tbl_unrez, ymax, pass_date_); };
     connect(this, &MW::unrez_changed, delays_, follow);
     follow();

@@ -95,7 +95,7 @@ private:
     void on_enter_key();
 
     std::unique_ptr<Ui::MW> ui;
-    Dialogs& dialogs;
+    Dialogs& dialogs_;
     std::function<QDate()> today;
 
     QString list_path_;                     // the product list file last opened or saved

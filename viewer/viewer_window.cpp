@@ -70,7 +70,7 @@ std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& fi
 }
 
 Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs(dialogs), path(path),
+    : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs_(dialogs), path(path),
       handler(handler) {
     ui->setupUi(this);
     // Shown beside the program that started it, the viewer leaves the input focus there.
@@ -173,7 +173,7 @@ void Viewer::load() {
 }
 
 void Viewer::report_open_error() {
-    dialogs.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs_.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void Viewer::zoom_by(int steps) {
@@ -256,8 +256,8 @@ void Viewer::on_m_print_triggered() {
     }
     const PrintEnd end = print_to(printer);
     if (end == PrintEnd::Failed || printer.printerState() == QPrinter::Error) {
-        dialogs.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
-                        error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
+                         error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
@@ -268,14 +268,14 @@ void Viewer::on_m_pdf_triggered() {
                               QStringLiteral("*.pdf"), info.absolutePath()};
     // A name without an extension gets ".pdf"; the question about that file comes from the seam.
     const std::optional<QString> target =
-        ask_save_path(dialogs, this, request, [](const QString& chosen) {
+        ask_save_path(dialogs_, this, request, [](const QString& chosen) {
             return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
         });
     if (!target) {
         return;
     }
     if (const std::optional<FileError> error = save_pdf(*target)) {
-        dialogs.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
@@ -315,18 +315,18 @@ void Viewer::on_m_open_with_triggered() {
 }
 
 void Viewer::report_handler_failure(const QString& reason) {
-    dialogs.message(this,
-                    QStringLiteral("Не удалось открыть файл в другой программе\r\n") + path +
-                        QStringLiteral("\r\n") + reason,
-                    error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs_.message(this,
+                     QStringLiteral("Не удалось открыть файл в другой программе\r\n") + path +
+                         QStringLiteral("\r\n") + reason,
+                     error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void Viewer::on_m_about_triggered() {
-    dialogs.message(this,
-                    QStringList{QStringLiteral("Просмотр справки"),
-                                QStringLiteral("Программа просмотра текстовых файлов в кодировке "
-                                               "Windows-1251"),
-                                QStringLiteral("из прикладного пакета 'Квадрига'.")}
-                        .join(QChar('\r')),
-                    QStringLiteral("О программе"), MsgIcon::Information, MsgButtons::Ok);
+    dialogs_.message(this,
+                     QStringList{QStringLiteral("Просмотр справки"),
+                                 QStringLiteral("Программа просмотра текстовых файлов в кодировке "
+                                                "Windows-1251"),
+                                 QStringLiteral("из прикладного пакета 'Квадрига'.")}
+                         .join(QChar('\r')),
+                     QStringLiteral("О программе"), MsgIcon::Information, MsgButtons::Ok);
 }

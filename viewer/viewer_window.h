@@ -66,7 +66,7 @@ private:
     void on_m_about_triggered();
 
     std::unique_ptr<Ui::Viewer> ui;
-    Dialogs& dialogs;
+    Dialogs& dialogs_;
     QString path;
     QString handler;
     ViewFile file;
