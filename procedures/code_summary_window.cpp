@@ -45,11 +45,11 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     ui->pareto->set_locale_for_numbers(locale_);
     ui->lbl_abc_rule->setText(abc_rule);
 
-    connect(ui->btn_compare, &QPushButton::clicked, this, [this] { on_btn_compare_clicked(); });
-    connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
-    connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
-    connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
-    connect(ui->tabs, &QTabWidget::currentChanged, this, [this] { update_export_buttons(); });
+    connect(ui->btn_compare, &QPushButton::clicked, this, &CodeSummaryWindow::btn_compare_click);
+    connect(ui->btn_copy, &QPushButton::clicked, this, &CodeSummaryWindow::btn_copy_click);
+    connect(ui->btn_save_csv, &QPushButton::clicked, this, &CodeSummaryWindow::btn_save_csv_click);
+    connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->tabs, &QTabWidget::currentChanged, this, &CodeSummaryWindow::update_export_buttons);
     escape_closes(this);
     enter_presses_focused_button(this);
 
@@ -160,7 +160,7 @@ TextTable CodeSummaryWindow::current_table() const {
     return summary_table();
 }
 
-void CodeSummaryWindow::on_btn_compare_clicked() {
+void CodeSummaryWindow::btn_compare_click() {
     FileRequest request;
     request.title = QStringLiteral("Сравнить с другой базой");
     request.name = last_compare_;
@@ -187,11 +187,11 @@ void CodeSummaryWindow::on_btn_compare_clicked() {
     show_shift();
 }
 
-void CodeSummaryWindow::on_btn_copy_clicked() {
+void CodeSummaryWindow::btn_copy_click() {
     copy_table(current_table());
 }
 
-void CodeSummaryWindow::on_btn_save_csv_clicked() {
+void CodeSummaryWindow::btn_save_csv_click() {
     const QWidget* tab = ui->tabs->currentWidget();
     const QString name = tab == ui->tab_abc ? QStringLiteral("Структура по кодам.csv")
                          : tab == ui->tab_shift ? QStringLiteral("Сдвиг структуры.csv")

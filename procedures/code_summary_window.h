@@ -49,9 +49,9 @@ private:
     void show_structure();
     void show_shift();
     void update_export_buttons();
-    void on_btn_compare_clicked();
-    void on_btn_copy_clicked();
-    void on_btn_save_csv_clicked();
+    void btn_compare_click();
+    void btn_copy_click();
+    void btn_save_csv_click();
 
     std::unique_ptr<Ui::CodeSummary> ui;
     Dialogs& dialogs_;

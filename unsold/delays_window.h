@@ -47,9 +47,9 @@ private:
     void refresh();
     void show_groups();
     void show_lines();
-    void on_bound_changed();
-    void on_btn_copy_clicked();
-    void on_btn_save_csv_clicked();
+    void bound_change();
+    void btn_copy_click();
+    void btn_save_csv_click();
 
     std::unique_ptr<Ui::Delays> ui;
     Dialogs& dialogs_;

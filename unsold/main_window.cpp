@@ -102,22 +102,22 @@ MW::MW(Dialogs& dialogs, std::function<QDate()> today_, QWidget* parent)
     choose_by_list_only(ui->com_month);
     choose_by_list_only(ui->com_year);
 
-    connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::on_txt_name_changed);
-    connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::on_txt_col_changed);
-    connect(ui->txt_price, &QLineEdit::textChanged, this, &MW::on_txt_price_changed);
-    connect(ui->txt_pdate, &QLineEdit::textChanged, this, &MW::on_txt_pdate_changed);
-    connect(ui->btn_add, &QPushButton::clicked, this, &MW::on_btn_add_clicked);
-    connect(ui->btn_clr, &QPushButton::clicked, this, &MW::on_btn_clr_clicked);
-    connect(ui->btn_clear, &QPushButton::clicked, this, &MW::on_btn_clear_clicked);
-    connect(ui->com_month, &QComboBox::activated, this, &MW::on_com_month_click);
-    connect(ui->com_year, &QComboBox::activated, this, &MW::on_com_year_click);
-    connect(ui->btn_calc, &QPushButton::clicked, this, &MW::on_btn_calc_clicked);
-    connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::on_btn_unrez_clr_clicked);
-    connect(ui->btn_save, &QPushButton::clicked, this, &MW::on_btn_save_clicked);
-    connect(ui->ab001, &QAction::triggered, this, &MW::on_ab001_click);
-    connect(ui->m_open_list, &QAction::triggered, this, &MW::on_m_open_list_click);
-    connect(ui->m_save_list, &QAction::triggered, this, &MW::on_m_save_list_click);
-    connect(ui->m_delays, &QAction::triggered, this, &MW::on_m_delays_click);
+    connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::txt_name_change);
+    connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::txt_col_change);
+    connect(ui->txt_price, &QLineEdit::textChanged, this, &MW::txt_price_change);
+    connect(ui->txt_pdate, &QLineEdit::textChanged, this, &MW::txt_pdate_change);
+    connect(ui->btn_add, &QPushButton::clicked, this, &MW::btn_add_click);
+    connect(ui->btn_clr, &QPushButton::clicked, this, &MW::btn_clr_click);
+    connect(ui->btn_clear, &QPushButton::clicked, this, &MW::btn_clear_click);
+    connect(ui->com_month, &QComboBox::activated, this, &MW::com_month_click);
+    connect(ui->com_year, &QComboBox::activated, this, &MW::com_year_click);
+    connect(ui->btn_calc, &QPushButton::clicked, this, &MW::btn_calc_click);
+    connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::btn_unrez_clr_click);
+    connect(ui->btn_save, &QPushButton::clicked, this, &MW::btn_save_click);
+    connect(ui->ab001, &QAction::triggered, this, &MW::ab001_click);
+    connect(ui->m_open_list, &QAction::triggered, this, &MW::m_open_list_click);
+    connect(ui->m_save_list, &QAction::triggered, this, &MW::m_save_list_click);
+    connect(ui->m_delays, &QAction::triggered, this, &MW::m_delays_click);
     name_list_items_without_padding(this);
 
     // btn_add is the window's default button. A main window has none of its own, so the Enter
@@ -125,7 +125,7 @@ MW::MW(Dialogs& dialogs, std::function<QDate()> today_, QWidget* parent)
     auto* enter = new QShortcut(this);
     enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enter->setContext(Qt::WindowShortcut);
-    connect(enter, &QShortcut::activated, this, &MW::on_enter_key);
+    connect(enter, &QShortcut::activated, this, &MW::enter_key_press);
 
     keep_boxes_one_line(this);
     keep_rows_in_line({ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add});
@@ -196,7 +196,7 @@ void MW::control_date_reset() {
     show_contr();
 }
 
-void MW::on_txt_name_changed(const QString& text) {
+void MW::txt_name_change(const QString& text) {
     const NameEntry e = filter_name(text);
     if (e.text != text) {
         set_box(ui->txt_name, e.text);
@@ -204,7 +204,7 @@ void MW::on_txt_name_changed(const QString& text) {
     in_name = e.value;
 }
 
-void MW::on_txt_col_changed(const QString& text) {
+void MW::txt_col_change(const QString& text) {
     const ColEntry e = filter_col(text);
     if (e.text != text) {
         set_box(ui->txt_col, e.text);
@@ -212,7 +212,7 @@ void MW::on_txt_col_changed(const QString& text) {
     in_col = e.value;
 }
 
-void MW::on_txt_price_changed(const QString& text) {
+void MW::txt_price_change(const QString& text) {
     const PriceEntry e = filter_price(text);
     if (e.text != text) {
         set_box(ui->txt_price, e.text);
@@ -220,7 +220,7 @@ void MW::on_txt_price_changed(const QString& text) {
     in_price = e.value;
 }
 
-void MW::on_txt_pdate_changed(const QString& text) {
+void MW::txt_pdate_change(const QString& text) {
     const PdateEntry e = filter_pdate(text);
     if (e.text != text) {
         set_box(ui->txt_pdate, e.text);
@@ -228,7 +228,7 @@ void MW::on_txt_pdate_changed(const QString& text) {
     in_pdate = e.value;
 }
 
-void MW::on_btn_add_clicked() {
+void MW::btn_add_click() {
     const EntryValues in{in_name, in_col, in_price, in_pdate};
     if (!refuse_add(in).isEmpty()) {
         return;
@@ -239,7 +239,7 @@ void MW::on_btn_add_clicked() {
     }
     append_product(entry_product(in));
     list_unsaved_ = true;
-    on_btn_clr_clicked();
+    btn_clr_click();
     // The next product is typed from its name.
     ui->txt_name->setFocus();
 }
@@ -250,7 +250,7 @@ void MW::append_product(const product& p) {
     ++xmax;
 }
 
-void MW::on_btn_clr_clicked() {
+void MW::btn_clr_click() {
     set_box(ui->txt_col, QString());
     set_box(ui->txt_name, QString());
     set_box(ui->txt_pdate, QString());
@@ -261,7 +261,7 @@ void MW::on_btn_clr_clicked() {
     in_pdate = FixedText<6>::stored(QString());
 }
 
-void MW::on_btn_clear_clicked() {
+void MW::btn_clear_click() {
     tbl_add.blank(ProductTable::capacity);
     tbl_unrez.blank(ProductTable::capacity);
     xmax = 1;
@@ -276,7 +276,7 @@ void MW::on_btn_clear_clicked() {
     ui->txt_name->setFocus();
 }
 
-void MW::on_com_month_click(int index) {
+void MW::com_month_click(int index) {
     if (index < 0) {
         return;
     }
@@ -284,7 +284,7 @@ void MW::on_com_month_click(int index) {
     show_contr();
 }
 
-void MW::on_com_year_click(int index) {
+void MW::com_year_click(int index) {
     if (index < 0) {
         return;
     }
@@ -292,7 +292,7 @@ void MW::on_com_year_click(int index) {
     show_contr();
 }
 
-void MW::on_btn_calc_clicked() {
+void MW::btn_calc_click() {
     if (ctrl.ctrl_date.raw() == QStringLiteral("000000")) {
         dialogs_.message(this, QStringLiteral("Выберите контрольную дату !"),
                          QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
@@ -315,11 +315,11 @@ void MW::on_btn_calc_clicked() {
     emit unrez_changed();
 }
 
-void MW::on_btn_unrez_clr_clicked() {
+void MW::btn_unrez_clr_click() {
     head_lists(1);
 }
 
-void MW::on_btn_save_clicked() {
+void MW::btn_save_click() {
     // The preset name begins with a Latin capital C; the other letters are Cyrillic.
     const FileRequest request{QString(), QStringLiteral("C") + QStringLiteral("правка"),
                               QStringLiteral("*.txt"), dialog_folder()};
@@ -341,7 +341,7 @@ void MW::on_btn_save_clicked() {
     }
 }
 
-void MW::on_ab001_click() {
+void MW::ab001_click() {
     show_about(dialogs_, this);
 }
 
@@ -369,11 +369,11 @@ bool MW::save_product_list() {
     return true;
 }
 
-void MW::on_m_save_list_click() {
+void MW::m_save_list_click() {
     save_product_list();
 }
 
-void MW::on_m_open_list_click() {
+void MW::m_open_list_click() {
     // The file's products are appended to those in the list, so nothing typed is lost; the
     // list's unsaved state stays as it was, as the file keeps what it added.
     const FileRequest request{QString(), list_path_, list_filter, dialog_folder(QString())};
@@ -432,7 +432,7 @@ DelaysWindow* MW::open_delays() const {
     return delays_.data();
 }
 
-void MW::on_m_delays_click() {
+void MW::m_delays_click() {
     if (delays_) {
         bring_to_front(delays_);
         return;
@@ -445,10 +445,10 @@ void MW::on_m_delays_click() {
     delays_->show();
 }
 
-void MW::on_enter_key() {
+void MW::enter_key_press() {
     if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
         button->click();
         return;
     }
-    on_btn_add_clicked();
+    btn_add_click();
 }

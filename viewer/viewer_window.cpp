@@ -80,15 +80,15 @@ Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QW
     ui->m_zoom_in->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     ui->m_zoom_out->setShortcuts({QKeySequence(QStringLiteral("Ctrl+-"))});
-    connect(ui->m_print, &QAction::triggered, this, &Viewer::on_m_print_triggered);
-    connect(ui->m_pdf, &QAction::triggered, this, &Viewer::on_m_pdf_triggered);
-    connect(ui->m_open_with, &QAction::triggered, this, &Viewer::on_m_open_with_triggered);
+    connect(ui->m_print, &QAction::triggered, this, &Viewer::m_print_click);
+    connect(ui->m_pdf, &QAction::triggered, this, &Viewer::m_pdf_click);
+    connect(ui->m_open_with, &QAction::triggered, this, &Viewer::m_open_with_click);
     connect(ui->m_close, &QAction::triggered, this, &QWidget::close);
     connect(ui->m_zoom_in, &QAction::triggered, this, [this] { zoom_by(1); });
     connect(ui->m_zoom_out, &QAction::triggered, this, [this] { zoom_by(-1); });
     connect(ui->m_zoom_reset, &QAction::triggered, this,
             [this] { zoom_by(static_cast<int>(normal_points - zoom_point_size())); });
-    connect(ui->m_about, &QAction::triggered, this, &Viewer::on_m_about_triggered);
+    connect(ui->m_about, &QAction::triggered, this, &Viewer::m_about_click);
     ui->txt_view->viewport()->installEventFilter(this);
     ui->txt_view->setFont(fixed_font(normal_points));
 
@@ -245,7 +245,7 @@ std::optional<FileError> Viewer::save_pdf(const QString& pdf_path) {
     return error;
 }
 
-void Viewer::on_m_print_triggered() {
+void Viewer::m_print_click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QFileInfo(path).fileName());
@@ -261,7 +261,7 @@ void Viewer::on_m_print_triggered() {
     }
 }
 
-void Viewer::on_m_pdf_triggered() {
+void Viewer::m_pdf_click() {
     const QFileInfo info(path);
     const FileRequest request{QStringLiteral("Сохранить как PDF"),
                               info.completeBaseName() + QStringLiteral(".pdf"),
@@ -279,7 +279,7 @@ void Viewer::on_m_pdf_triggered() {
     }
 }
 
-void Viewer::on_m_open_with_triggered() {
+void Viewer::m_open_with_click() {
     auto* process = new QProcess(this);
     process->setProgram(handler);
     process->setArguments({path});
@@ -321,7 +321,7 @@ void Viewer::report_handler_failure(const QString& reason) {
                      error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-void Viewer::on_m_about_triggered() {
+void Viewer::m_about_click() {
     dialogs_.message(this,
                      QStringList{QStringLiteral("Просмотр справки"),
                                  QStringLiteral("Программа просмотра текстовых файлов в кодировке "
