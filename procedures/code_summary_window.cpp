@@ -164,25 +164,29 @@ void CodeSummaryWindow::btn_compare_click() {
     FileRequest request;
     request.title = QStringLiteral("Сравнить с другой базой");
     request.name = last_compare_;
-    const std::optional<QString> path = dialogs_.open_file(this, request);
-    if (!path) {
+    const std::optional<QString> chosen = dialogs_.open_file(this, request);
+    if (!chosen) {
         return;
     }
-    last_compare_ = *path;
+    compare_with_path(*chosen);
+}
+
+void CodeSummaryWindow::compare_with_path(const QString& path) {
+    last_compare_ = path;
     // Read by the Open command's own rules, into tables of its own: the register of the main
     // window is not touched.
     wd_table_t read_buf{};
     wd_table_t table{};
     int last_taken = 0;
     const std::optional<FileError> error =
-        read_register(*path, read_buf, table, [&last_taken](int n) { last_taken = n; });
+        read_register(path, read_buf, table, [&last_taken](int n) { last_taken = n; });
     if (error) {
         dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
                          MsgButtons::Ok);
         return;
     }
     other_ = summarize_records(table, last_taken);
-    other_name_ = QFileInfo(*path).fileName();
+    other_name_ = QFileInfo(path).fileName();
     ui->tabs->setCurrentWidget(ui->tab_shift);
     show_shift();
 }

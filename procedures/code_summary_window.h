@@ -45,6 +45,9 @@ public:
     // The table of the tab shown.
     TextTable current_table() const;
 
+    // The work of «Сравнить с другой базой…» once its dialog has given `path`.
+    void compare_with_path(const QString& path);
+
 private:
     void show_structure();
     void show_shift();

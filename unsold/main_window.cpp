@@ -374,36 +374,40 @@ void MW::m_save_list_click() {
 }
 
 void MW::m_open_list_click() {
-    // The file's products are appended to those in the list, so nothing typed is lost; the
-    // list's unsaved state stays as it was, as the file keeps what it added.
     const FileRequest request{QString(), list_path_, list_filter, dialog_folder(QString())};
     const std::optional<QString> chosen = dialogs_.open_file(this, request);
     if (!chosen) {
         return;
     }
-    const RecordsRead file = read_file_start(*chosen, product_list_size_limit + 1);
+    open_path(*chosen);
+}
+
+void MW::open_path(const QString& path) {
+    // The file's products are appended to those in the list, so nothing typed is lost; the
+    // list's unsaved state stays as it was, as the file keeps what it added.
+    const RecordsRead file = read_file_start(path, product_list_size_limit + 1);
     if (file.error) {
         show_error(file.error->text());
         return;
     }
     if (file.bytes.size() > product_list_size_limit) {
-        show_error(FileError{FileOp::Read, *chosen,
+        show_error(FileError{FileOp::Read, path,
                              QStringLiteral("файл больше 1 МиБ: это не список товаров")}
                        .text());
         return;
     }
     const ProductListRead read = read_product_list(file.bytes, ProductTable::capacity - (xmax - 1));
     if (read.not_a_list) {
-        show_error(FileError{FileOp::Read, *chosen, *read.not_a_list}.text());
+        show_error(FileError{FileOp::Read, path, *read.not_a_list}.text());
         return;
     }
     for (const product& p : read.products) {
         append_product(p);
     }
-    list_path_ = *chosen;
+    list_path_ = path;
     if (!read.refused.isEmpty()) {
         dialogs_.message(this,
-                         refused_lines_message(QFileInfo(*chosen).fileName(),
+                         refused_lines_message(QFileInfo(path).fileName(),
                                                static_cast<int>(read.products.size()),
                                                read.refused),
                          QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::Ok);

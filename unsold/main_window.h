@@ -52,6 +52,8 @@ public:
 
     // The delays window while it is open, else null.
     DelaysWindow* open_delays() const;
+    // The product list Open's work once its dialog has given `path`.
+    void open_path(const QString& path);
 
 signals:
     // The unrealized table changed: a forming pass, or clear all.
