@@ -14,21 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    const int free_slots = data[0] % (product_table::capacity + 1);
+    const int free_slots = data[0] % (ProductTable::capacity + 1);
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
                            static_cast<qsizetype>(size - 1));
-    const product_list_read read = read_product_list(bytes, free_slots);
+    const ProductListRead read = read_product_list(bytes, free_slots);
     FUZZ_CHECK(read.products.size() <= free_slots);
     if (read.not_a_list) {
         FUZZ_CHECK(read.products.isEmpty() && read.refused.isEmpty());
         return 0;
     }
     int last = 1;
-    for (const refused_line& r : read.refused) {
+    for (const RefusedLine& r : read.refused) {
         FUZZ_CHECK(r.line > last && !r.reason.isEmpty());
         last = r.line;
     }
-    product_table table;
+    ProductTable table;
     std::int16_t xmax = 1;
     for (const product& p : read.products) {
         FUZZ_CHECK(refuse_add({p.name.raw(), p.col, p.price, p.pdate}).isEmpty());
@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Russian, QLocale::Russia)}) {
         const QByteArray saved = product_list_bytes(table, xmax, locale);
-        const product_list_read again = read_product_list(saved, product_table::capacity);
+        const ProductListRead again = read_product_list(saved, ProductTable::capacity);
         FUZZ_CHECK(!again.not_a_list && again.refused.isEmpty());
         FUZZ_CHECK(again.products == read.products);
-        product_table reread;
+        ProductTable reread;
         for (qsizetype i = 0; i < again.products.size(); ++i) {
             reread[int(i) + 1] = again.products[i];
         }

@@ -44,25 +44,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    const int xmax = 1 + data[0] % product_table::capacity;
+    const int xmax = 1 + data[0] % ProductTable::capacity;
     const int ymax = 1 + data[1] % xmax;
     data += 2;
     size -= 2;
-    product_table all;
-    product_table unsold;
+    ProductTable all;
+    ProductTable unsold;
     for (int slot = 1; slot < xmax; ++slot) {
         all[slot] = next_product(data, size);
         if (slot < ymax) {
             unsold[slot] = all[slot];
         }
     }
-    statement_input in{all,
-                       static_cast<std::int16_t>(xmax),
-                       unsold,
-                       static_cast<std::int16_t>(ymax),
-                       FixedText<6>::stored(QString::fromUtf8(take(data, size, 6))),
-                       QStringLiteral("Общая сумма = ") + display_double(12.5),
-                       QDate(2005, 6, 21)};
+    StatementInput in{all,
+                      static_cast<std::int16_t>(xmax),
+                      unsold,
+                      static_cast<std::int16_t>(ymax),
+                      FixedText<6>::stored(QString::fromUtf8(take(data, size, 6))),
+                      QStringLiteral("Общая сумма = ") + display_double(12.5),
+                      QDate(2005, 6, 21)};
 
     const QLocale c = QLocale::c();
     const QStringList lines = statement_lines(in, c);

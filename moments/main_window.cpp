@@ -46,25 +46,23 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     setFixedSize(twips(8190), twips(5685) + ui->menubar->sizeHint().height());
     place_on_screen(this, QPoint(twips(3705), twips(3690)));
 
-    connect(ui->txt_num, &QLineEdit::textChanged, this, [this] { on_txt_num_changed(); });
-    connect(ui->txt_xi, &QLineEdit::textChanged, this, [this] { on_txt_xi_changed(); });
-    connect(ui->txt_yi, &QLineEdit::textChanged, this, [this] { on_txt_yi_changed(); });
-    connect(ui->txt_value, &QLineEdit::textChanged, this, [this] { on_txt_value_changed(); });
-    connect(ui->btn_add, &QPushButton::clicked, this, [this] { on_btn_add_clicked(); });
-    connect(ui->btn_clr, &QPushButton::clicked, this, [this] { on_btn_clr_clicked(); });
-    connect(ui->op_x, &QRadioButton::clicked, this, [this] { on_op_x_clicked(); });
-    connect(ui->op_y, &QRadioButton::clicked, this, [this] { on_op_y_clicked(); });
-    connect(ui->btn_calc_start, &QPushButton::clicked, this,
-            [this] { on_btn_calc_start_clicked(); });
-    connect(ui->btn_calc_center, &QPushButton::clicked, this,
-            [this] { on_btn_calc_center_clicked(); });
-    connect(ui->btn_save, &QPushButton::clicked, this, [this] { on_btn_save_clicked(); });
-    connect(ui->m_save, &QAction::triggered, this, [this] { on_m_save_clicked(); });
-    connect(ui->m_open, &QAction::triggered, this, [this] { on_m_open_clicked(); });
-    connect(ui->m_close, &QAction::triggered, this, [this] { on_m_close_clicked(); });
-    connect(ui->m_exit, &QAction::triggered, this, [this] { on_m_exit_clicked(); });
-    connect(ui->ab001, &QAction::triggered, this, [this] { on_ab001_clicked(); });
-    connect(ui->m_summary, &QAction::triggered, this, [this] { on_m_summary_clicked(); });
+    connect(ui->txt_num, &QLineEdit::textChanged, this, &MW::txt_num_change);
+    connect(ui->txt_xi, &QLineEdit::textChanged, this, &MW::txt_xi_change);
+    connect(ui->txt_yi, &QLineEdit::textChanged, this, &MW::txt_yi_change);
+    connect(ui->txt_value, &QLineEdit::textChanged, this, &MW::txt_value_change);
+    connect(ui->btn_add, &QPushButton::clicked, this, &MW::btn_add_click);
+    connect(ui->btn_clr, &QPushButton::clicked, this, &MW::btn_clr_click);
+    connect(ui->op_x, &QRadioButton::clicked, this, &MW::op_x_click);
+    connect(ui->op_y, &QRadioButton::clicked, this, &MW::op_y_click);
+    connect(ui->btn_calc_start, &QPushButton::clicked, this, &MW::btn_calc_start_click);
+    connect(ui->btn_calc_center, &QPushButton::clicked, this, &MW::btn_calc_center_click);
+    connect(ui->btn_save, &QPushButton::clicked, this, &MW::btn_save_click);
+    connect(ui->m_save, &QAction::triggered, this, &MW::m_save_click);
+    connect(ui->m_open, &QAction::triggered, this, &MW::m_open_click);
+    connect(ui->m_close, &QAction::triggered, this, &MW::m_close_click);
+    connect(ui->m_exit, &QAction::triggered, this, &MW::m_exit_click);
+    connect(ui->ab001, &QAction::triggered, this, &MW::ab001_click);
+    connect(ui->m_summary, &QAction::triggered, this, &MW::m_summary_click);
 
     // Ctrl+C and Ctrl+X are the menu's close and exit, also while an entry box has the focus,
     // where the box would otherwise take them as copy and cut.
@@ -120,19 +118,19 @@ qint16 MW::filtered(QLineEdit* box, int limit, QChar first, QChar last) {
     return entry.value;
 }
 
-void MW::on_txt_num_changed() {
+void MW::txt_num_change() {
     in_num = filtered(ui->txt_num, 3, QChar('0'), QChar('9'));
 }
 
-void MW::on_txt_xi_changed() {
+void MW::txt_xi_change() {
     in_xi = filtered(ui->txt_xi, 3, QChar('0'), QChar('9'));
 }
 
-void MW::on_txt_yi_changed() {
+void MW::txt_yi_change() {
     in_yi = filtered(ui->txt_yi, 3, QChar('0'), QChar('9'));
 }
 
-void MW::on_txt_value_changed() {
+void MW::txt_value_change() {
     order_k = filtered(ui->txt_value, 1, QChar('1'), QChar('4'));
 }
 
@@ -146,7 +144,7 @@ void MW::set_count_label() {
     ui->lb_ic->setText(QStringLiteral("Всего записей: ") + display_int(next_row - 1));
 }
 
-void MW::on_btn_add_clicked() {
+void MW::btn_add_click() {
     if (in_num == 0 || in_xi == 0 || next_row > max_rows) {
         return;
     }
@@ -168,7 +166,7 @@ void MW::on_btn_add_clicked() {
     emit table_changed();
 }
 
-void MW::on_btn_clr_clicked() {
+void MW::btn_clr_click() {
     ui->lst_num->clear();
     ui->lst_xi->clear();
     ui->lst_yi->clear();
@@ -179,7 +177,7 @@ void MW::on_btn_clr_clicked() {
     emit table_changed();
 }
 
-void MW::on_op_x_clicked() {
+void MW::op_x_click() {
     use_x = -1;
     for (int p = 0; p < ui->lst_xi->count(); ++p) {
         ui->lst_xi->item(p)->setSelected(true);
@@ -187,7 +185,7 @@ void MW::on_op_x_clicked() {
     }
 }
 
-void MW::on_op_y_clicked() {
+void MW::op_y_click() {
     use_x = 0;
     for (int p = 0; p < ui->lst_yi->count(); ++p) {
         ui->lst_yi->item(p)->setSelected(true);
@@ -195,7 +193,7 @@ void MW::on_op_y_clicked() {
     }
 }
 
-void MW::on_m_exit_clicked() {
+void MW::m_exit_click() {
     close();
 }
 
@@ -211,7 +209,7 @@ void MW::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MW::on_ab001_clicked() {
+void MW::ab001_click() {
     show_about(dialogs_, this);
 }
 
@@ -221,7 +219,7 @@ Summary* MW::open_summary() const {
     return summary_.data();
 }
 
-void MW::on_m_summary_clicked() {
+void MW::m_summary_click() {
     if (summary_) {
         summary_->show();
         summary_->raise();
@@ -255,7 +253,7 @@ void MW::show_not_computable() {
                      QStringLiteral("Ошибка."), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-void MW::on_btn_calc_start_clicked() {
+void MW::btn_calc_start_click() {
     if (next_row == 1) {
         return;
     }
@@ -269,7 +267,7 @@ void MW::on_btn_calc_start_clicked() {
                                mean_num));
 }
 
-void MW::on_btn_calc_center_clicked() {
+void MW::btn_calc_center_click() {
     if (next_row == 1) {
         return;
     }
@@ -324,15 +322,15 @@ bool MW::may_discard_rows() {
     }
 }
 
-void MW::on_btn_save_clicked() {
+void MW::btn_save_click() {
     save_as();
 }
 
-void MW::on_m_save_clicked() {
+void MW::m_save_click() {
     save_as();
 }
 
-void MW::on_m_open_clicked() {
+void MW::m_open_click() {
     // Rows are replaced only once the user has agreed to lose them (or they were saved) and a
     // file has been chosen and read; every cancel or failure leaves them as they were.
     const bool has_rows = ui->lst_num->count() > 0 && !ui->lst_num->item(0)->text().isEmpty();
@@ -371,7 +369,7 @@ bool MW::read_into_table(MissingFile missing) {
                          MsgButtons::Ok);
         return false;
     }
-    on_btn_clr_clicked();
+    btn_clr_click();
     for (const meas_row& row : read.rows) {
         meas_table[next_row - 1] = row;
         show_row(row);
@@ -384,10 +382,10 @@ bool MW::read_into_table(MissingFile missing) {
     return true;
 }
 
-void MW::on_m_close_clicked() {
+void MW::m_close_click() {
     if (!may_discard_rows()) {
         return;
     }
-    on_btn_clr_clicked();
+    btn_clr_click();
     setWindowTitle(caption);
 }

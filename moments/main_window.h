@@ -69,23 +69,23 @@ private:
     // cannot.
     bool read_into_table(MissingFile missing);
 
-    void on_txt_num_changed();
-    void on_txt_xi_changed();
-    void on_txt_yi_changed();
-    void on_txt_value_changed();
-    void on_btn_add_clicked();
-    void on_btn_clr_clicked();
-    void on_op_x_clicked();
-    void on_op_y_clicked();
-    void on_btn_calc_start_clicked();
-    void on_btn_calc_center_clicked();
-    void on_btn_save_clicked();
-    void on_m_save_clicked();
-    void on_m_open_clicked();
-    void on_m_close_clicked();
-    void on_m_exit_clicked();
-    void on_ab001_clicked();
-    void on_m_summary_clicked();
+    void txt_num_change();
+    void txt_xi_change();
+    void txt_yi_change();
+    void txt_value_change();
+    void btn_add_click();
+    void btn_clr_click();
+    void op_x_click();
+    void op_y_click();
+    void btn_calc_start_click();
+    void btn_calc_center_click();
+    void btn_save_click();
+    void m_save_click();
+    void m_open_click();
+    void m_close_click();
+    void m_exit_click();
+    void ab001_click();
+    void m_summary_click();
 
     // Applies the digit-only filter to a box and gives its number.
     qint16 filtered(QLineEdit* box, int limit, QChar first, QChar last);

@@ -36,15 +36,14 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     ui->txt_step->setPlaceholderText(plain_digits(1, 6, locale_));
     keep_boxes_one_line(this);
 
-    connect(ui->chk_weights, &QCheckBox::toggled, this, [this] { show_summary(); });
+    connect(ui->chk_weights, &QCheckBox::toggled, this, &Summary::show_summary);
     for (QLineEdit* box : {ui->txt_width, ui->txt_origin, ui->txt_step}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { show_summary(); });
+        connect(box, &QLineEdit::textChanged, this, &Summary::show_summary);
     }
-    connect(ui->cmb_column, &QComboBox::currentIndexChanged, this,
-            [this] { on_cmb_column_changed(); });
-    connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
-    connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
-    connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
+    connect(ui->cmb_column, &QComboBox::currentIndexChanged, this, &Summary::cmb_column_change);
+    connect(ui->btn_copy, &QPushButton::clicked, this, &Summary::btn_copy_click);
+    connect(ui->btn_save_csv, &QPushButton::clicked, this, &Summary::btn_save_csv_click);
+    connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
     escape_closes(this);
     enter_presses_focused_button(this);
 
@@ -232,14 +231,14 @@ TextTable Summary::summary_table() const {
     return moments_summary_table(summary_, locale_);
 }
 
-void Summary::on_cmb_column_changed() {
+void Summary::cmb_column_change() {
     show_working();
 }
 
-void Summary::on_btn_copy_clicked() {
+void Summary::btn_copy_click() {
     copy_table(summary_table());
 }
 
-void Summary::on_btn_save_csv_clicked() {
+void Summary::btn_save_csv_click() {
     save_table_as_csv(dialogs_, this, summary_table(), QStringLiteral("Сводка моментов.csv"));
 }

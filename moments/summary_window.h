@@ -50,9 +50,9 @@ private:
     void show_working_table(const ColumnFigures& column, bool use_x);
     void show_origin(const ColumnFigures& column, bool use_x);
 
-    void on_cmb_column_changed();
-    void on_btn_copy_clicked();
-    void on_btn_save_csv_clicked();
+    void cmb_column_change();
+    void btn_copy_click();
+    void btn_save_csv_click();
 
     std::unique_ptr<Ui::Summary> ui;
     Dialogs& dialogs_;

@@ -45,11 +45,11 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     ui->pareto->set_locale_for_numbers(locale_);
     ui->lbl_abc_rule->setText(abc_rule);
 
-    connect(ui->btn_compare, &QPushButton::clicked, this, [this] { on_btn_compare_clicked(); });
-    connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
-    connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
-    connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
-    connect(ui->tabs, &QTabWidget::currentChanged, this, [this] { update_export_buttons(); });
+    connect(ui->btn_compare, &QPushButton::clicked, this, &CodeSummaryWindow::btn_compare_click);
+    connect(ui->btn_copy, &QPushButton::clicked, this, &CodeSummaryWindow::btn_copy_click);
+    connect(ui->btn_save_csv, &QPushButton::clicked, this, &CodeSummaryWindow::btn_save_csv_click);
+    connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->tabs, &QTabWidget::currentChanged, this, &CodeSummaryWindow::update_export_buttons);
     escape_closes(this);
     enter_presses_focused_button(this);
 
@@ -160,38 +160,42 @@ TextTable CodeSummaryWindow::current_table() const {
     return summary_table();
 }
 
-void CodeSummaryWindow::on_btn_compare_clicked() {
+void CodeSummaryWindow::btn_compare_click() {
     FileRequest request;
     request.title = QStringLiteral("Сравнить с другой базой");
     request.name = last_compare_;
-    const std::optional<QString> path = dialogs_.open_file(this, request);
-    if (!path) {
+    const std::optional<QString> chosen = dialogs_.open_file(this, request);
+    if (!chosen) {
         return;
     }
-    last_compare_ = *path;
+    compare_with_path(*chosen);
+}
+
+void CodeSummaryWindow::compare_with_path(const QString& path) {
+    last_compare_ = path;
     // Read by the Open command's own rules, into tables of its own: the register of the main
     // window is not touched.
     wd_table_t read_buf{};
     wd_table_t table{};
     int last_taken = 0;
     const std::optional<FileError> error =
-        read_register(*path, read_buf, table, [&last_taken](int n) { last_taken = n; });
+        read_register(path, read_buf, table, [&last_taken](int n) { last_taken = n; });
     if (error) {
         dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
                          MsgButtons::Ok);
         return;
     }
     other_ = summarize_records(table, last_taken);
-    other_name_ = QFileInfo(*path).fileName();
+    other_name_ = QFileInfo(path).fileName();
     ui->tabs->setCurrentWidget(ui->tab_shift);
     show_shift();
 }
 
-void CodeSummaryWindow::on_btn_copy_clicked() {
+void CodeSummaryWindow::btn_copy_click() {
     copy_table(current_table());
 }
 
-void CodeSummaryWindow::on_btn_save_csv_clicked() {
+void CodeSummaryWindow::btn_save_csv_click() {
     const QWidget* tab = ui->tabs->currentWidget();
     const QString name = tab == ui->tab_abc ? QStringLiteral("Структура по кодам.csv")
                          : tab == ui->tab_shift ? QStringLiteral("Сдвиг структуры.csv")

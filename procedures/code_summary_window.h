@@ -45,13 +45,16 @@ public:
     // The table of the tab shown.
     TextTable current_table() const;
 
+    // The work of «Сравнить с другой базой…» once its dialog has given `path`.
+    void compare_with_path(const QString& path);
+
 private:
     void show_structure();
     void show_shift();
     void update_export_buttons();
-    void on_btn_compare_clicked();
-    void on_btn_copy_clicked();
-    void on_btn_save_csv_clicked();
+    void btn_compare_click();
+    void btn_copy_click();
+    void btn_save_csv_click();
 
     std::unique_ptr<Ui::CodeSummary> ui;
     Dialogs& dialogs_;

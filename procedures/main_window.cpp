@@ -83,28 +83,28 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     ui->stb_main->addPermanentWidget(clock_panel);
     clock_timer_ = new QTimer(this);
     clock_timer_->setInterval(1000);
-    connect(clock_timer_, &QTimer::timeout, this, [this] { show_time(); });
+    connect(clock_timer_, &QTimer::timeout, this, &MW::show_time);
     clock_timer_->start();
     show_time();
 
     setFixedSize(twips(7170), twips(6075) + ui->menubar->sizeHint().height());
     place_on_screen(this, QPoint(twips(4305), twips(3150)));
 
-    connect(ui->fl001, &QAction::triggered, this, [this] { on_fl001_clicked(); });
-    connect(ui->fl002, &QAction::triggered, this, [this] { on_fl002_clicked(); });
-    connect(ui->fl003, &QAction::triggered, this, [this] { on_fl003_clicked(); });
-    connect(ui->fl005, &QAction::triggered, this, [this] { on_fl005_clicked(); });
-    connect(ui->fl007, &QAction::triggered, this, [this] { on_fl007_clicked(); });
-    connect(ui->ab001, &QAction::triggered, this, [this] { on_ab001_clicked(); });
-    connect(ui->an001, &QAction::triggered, this, [this] { on_an001_clicked(); });
+    connect(ui->fl001, &QAction::triggered, this, &MW::fl001_click);
+    connect(ui->fl002, &QAction::triggered, this, &MW::fl002_click);
+    connect(ui->fl003, &QAction::triggered, this, &MW::fl003_click);
+    connect(ui->fl005, &QAction::triggered, this, &MW::fl005_click);
+    connect(ui->fl007, &QAction::triggered, this, &MW::fl007_click);
+    connect(ui->ab001, &QAction::triggered, this, &MW::ab001_click);
+    connect(ui->an001, &QAction::triggered, this, &MW::an001_click);
     // A row is picked by a mouse click on it, or by a key that moves the current row or
     // selects it (Space); either way the handling runs once, after the list has updated its
     // own selection, so the rows it adds stay selected.
-    connect(ui->code_list, &QListWidget::itemClicked, this, [this] { on_code_list_clicked(); });
-    connect(ui->code_list, &ClickList::keyboardClicked, this, [this] { on_code_list_clicked(); });
-    connect(ui->btn_SortU, &QPushButton::clicked, this, [this] { on_btn_SortU_clicked(); });
-    connect(ui->btn_SortL, &QPushButton::clicked, this, [this] { on_btn_SortL_clicked(); });
-    connect(ui->btn_Calc, &QPushButton::clicked, this, [this] { on_btn_Calc_clicked(); });
+    connect(ui->code_list, &QListWidget::itemClicked, this, &MW::code_list_click);
+    connect(ui->code_list, &ClickList::keyboardClicked, this, &MW::code_list_click);
+    connect(ui->btn_SortU, &QPushButton::clicked, this, &MW::btn_SortU_click);
+    connect(ui->btn_SortL, &QPushButton::clicked, this, &MW::btn_SortL_click);
+    connect(ui->btn_Calc, &QPushButton::clicked, this, &MW::btn_Calc_click);
     enter_presses_focused_button(this);
     name_list_items_without_padding(this);
 
@@ -164,7 +164,7 @@ void MW::refill_lists() {
 
 // ---- File menu ----
 
-void MW::on_fl001_clicked() {
+void MW::fl001_click() {
     // The editor opens active, with the focus in its cipher box, so that what the user types
     // next goes to it and not to the code list here.
     if (!editor_) {
@@ -173,7 +173,7 @@ void MW::on_fl001_clicked() {
     bring_to_front(editor_);
 }
 
-void MW::on_fl002_clicked() {
+void MW::fl002_click() {
     FileRequest request;
     request.name = last_open_;
     const std::optional<QString> path = dialogs_.open_file(this, request);
@@ -224,7 +224,7 @@ bool MW::read_into_window(const QString& path, MissingFile missing) {
     return true;
 }
 
-void MW::on_fl003_clicked() {
+void MW::fl003_click() {
     for (ic = 1; ic <= register_rows; ++ic) {
         wd_rec& row = wd_table[ic - 1];
         row.code.store(QString());
@@ -245,13 +245,13 @@ void MW::on_fl003_clicked() {
     emit register_changed();
 }
 
-void MW::on_fl005_clicked() {
+void MW::fl005_click() {
     Result* window = result_window();
     bring_to_front(window);
     window->text_timer()->stop();
 }
 
-void MW::on_fl007_clicked() {
+void MW::fl007_click() {
     close();
 }
 
@@ -262,11 +262,11 @@ void MW::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MW::on_ab001_clicked() {
+void MW::ab001_click() {
     show_about(dialogs_, this);
 }
 
-void MW::on_an001_clicked() {
+void MW::an001_click() {
     if (code_summary_) {
         code_summary_->show();
         code_summary_->raise();
@@ -285,7 +285,7 @@ void MW::on_an001_clicked() {
 
 // ---- The register ----
 
-void MW::on_code_list_clicked() {
+void MW::code_list_click() {
     ui->btn_Calc->setEnabled(true);
     sel = static_cast<qint16>(ui->code_list->currentRow());
     const QListWidgetItem* clicked = ui->code_list->item(sel);
@@ -301,13 +301,13 @@ void MW::on_code_list_clicked() {
     }
 }
 
-void MW::on_btn_SortU_clicked() {
+void MW::btn_SortU_click() {
     qint16 mode = 1;
     sort_by_code(wd_table, imax, mode);
     refill_lists();
 }
 
-void MW::on_btn_SortL_clicked() {
+void MW::btn_SortL_click() {
     qint16 mode = 2;
     sort_by_code(wd_table, imax, mode);
     refill_lists();
@@ -336,7 +336,7 @@ void MW::count_for_code() {
     summ = 0;
 }
 
-void MW::on_btn_Calc_clicked() {
+void MW::btn_Calc_click() {
     count_for_code();
     ui->fl005->setEnabled(false);
     result_window()->text_timer()->start();

@@ -72,17 +72,17 @@ private:
     Result* result_window();
     void count_for_code();
 
-    void on_fl001_clicked();
-    void on_fl002_clicked();
-    void on_fl003_clicked();
-    void on_fl005_clicked();
-    void on_fl007_clicked();
-    void on_ab001_clicked();
-    void on_an001_clicked();
-    void on_code_list_clicked();
-    void on_btn_SortU_clicked();
-    void on_btn_SortL_clicked();
-    void on_btn_Calc_clicked();
+    void fl001_click();
+    void fl002_click();
+    void fl003_click();
+    void fl005_click();
+    void fl007_click();
+    void ab001_click();
+    void an001_click();
+    void code_list_click();
+    void btn_SortU_click();
+    void btn_SortL_click();
+    void btn_Calc_click();
     void show_time();
 
     std::unique_ptr<Ui::MW> ui;

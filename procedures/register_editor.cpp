@@ -33,15 +33,15 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
         label->setPalette(p);
     }
 
-    connect(ui->btn_add, &QPushButton::clicked, this, [this] { on_btn_add_clicked(); });
-    connect(ui->btn_erase, &QPushButton::clicked, this, [this] { on_btn_erase_clicked(); });
-    connect(ui->btn_next, &QPushButton::clicked, this, [this] { on_btn_next_clicked(); });
-    connect(ui->btn_prev, &QPushButton::clicked, this, [this] { on_btn_prev_clicked(); });
-    connect(ui->btn_create, &QPushButton::clicked, this, [this] { on_btn_create_clicked(); });
-    connect(ui->txt_Fname, &ClickLineEdit::clicked, this, [this] { on_txt_Fname_clicked(); });
-    connect(ui->txt_shif, &QLineEdit::textChanged, this, [this] { on_txt_shif_changed(); });
-    connect(ui->txt_code, &QLineEdit::textChanged, this, [this] { on_txt_code_changed(); });
-    connect(ui->txt_col, &QLineEdit::textChanged, this, [this] { on_txt_col_changed(); });
+    connect(ui->btn_add, &QPushButton::clicked, this, &AddCreate::btn_add_click);
+    connect(ui->btn_erase, &QPushButton::clicked, this, &AddCreate::btn_erase_click);
+    connect(ui->btn_next, &QPushButton::clicked, this, &AddCreate::btn_next_click);
+    connect(ui->btn_prev, &QPushButton::clicked, this, &AddCreate::btn_prev_click);
+    connect(ui->btn_create, &QPushButton::clicked, this, &AddCreate::btn_create_click);
+    connect(ui->txt_Fname, &ClickLineEdit::clicked, this, &AddCreate::txt_Fname_click);
+    connect(ui->txt_shif, &QLineEdit::textChanged, this, &AddCreate::txt_shif_change);
+    connect(ui->txt_code, &QLineEdit::textChanged, this, &AddCreate::txt_code_change);
+    connect(ui->txt_col, &QLineEdit::textChanged, this, &AddCreate::txt_col_change);
 
     keep_boxes_one_line(this);
     enter_presses_focused_button(this);
@@ -91,7 +91,7 @@ void AddCreate::show_row(const wd_rec& row) {
 
 // ---- Records ----
 
-void AddCreate::on_btn_add_clicked() {
+void AddCreate::btn_add_click() {
     store_entry();
     cur_rec += 1;
     rec_count = static_cast<qint16>(cur_rec);
@@ -116,7 +116,7 @@ void AddCreate::on_btn_add_clicked() {
     ui->btn_prev->setEnabled(true);
 }
 
-void AddCreate::on_btn_erase_clicked() {
+void AddCreate::btn_erase_click() {
     set_box_text(ui->txt_shif, QString());
     set_box_text(ui->txt_code, QString());
     set_box_text(ui->txt_col, QStringLiteral("0"));
@@ -139,7 +139,7 @@ void AddCreate::on_btn_erase_clicked() {
     show_label();
 }
 
-void AddCreate::on_btn_next_clicked() {
+void AddCreate::btn_next_click() {
     cur_rec += 1;
     if (cur_rec > rec_count) {
         cur_rec = 1;
@@ -149,7 +149,7 @@ void AddCreate::on_btn_next_clicked() {
     show_label();
 }
 
-void AddCreate::on_btn_prev_clicked() {
+void AddCreate::btn_prev_click() {
     cur_rec -= 1;
     if (cur_rec < 1) {
         cur_rec = rec_count;
@@ -161,7 +161,7 @@ void AddCreate::on_btn_prev_clicked() {
 
 // ---- File ----
 
-void AddCreate::on_btn_create_clicked() {
+void AddCreate::btn_create_click() {
     save_as();
 }
 
@@ -213,28 +213,28 @@ void AddCreate::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void AddCreate::on_txt_Fname_clicked() {
+void AddCreate::txt_Fname_click() {
     set_box_text(ui->txt_Fname, QString());
     set_box_text(ui->txt_Fname, ui->txt_Fname->text() + QStringLiteral(".dat"));
 }
 
 // ---- Entry ----
 
-void AddCreate::on_txt_shif_changed() {
+void AddCreate::txt_shif_change() {
     if (ui->txt_shif->text().size() > ed_entry.shif.width) {
         set_box_text(ui->txt_shif, QString());
     }
     ed_entry.shif.store(ui->txt_shif->text());
 }
 
-void AddCreate::on_txt_code_changed() {
+void AddCreate::txt_code_change() {
     if (ui->txt_code->text().size() > ed_entry.code.width) {
         set_box_text(ui->txt_code, QString());
     }
     ed_entry.code.store(ui->txt_code->text());
 }
 
-void AddCreate::on_txt_col_changed() {
+void AddCreate::txt_col_change() {
     const EntryValue entry = filter_entry(ui->txt_col->text(), 4);
     if (entry.text != ui->txt_col->text()) {
         // Runs this box's change handling again, with the empty text.

@@ -47,15 +47,15 @@ private:
     void show_row(const wd_rec& row);
     static void set_box_text(QLineEdit* box, const QString& text);
 
-    void on_btn_add_clicked();
-    void on_btn_erase_clicked();
-    void on_btn_next_clicked();
-    void on_btn_prev_clicked();
-    void on_btn_create_clicked();
-    void on_txt_Fname_clicked();
-    void on_txt_shif_changed();
-    void on_txt_code_changed();
-    void on_txt_col_changed();
+    void btn_add_click();
+    void btn_erase_click();
+    void btn_next_click();
+    void btn_prev_click();
+    void btn_create_click();
+    void txt_Fname_click();
+    void txt_shif_change();
+    void txt_code_change();
+    void txt_col_change();
     // Save as: true when the register was written and the editor closed.
     bool save_as();
     // The save dialog and the writing of rows 1 to rec_count; true when the file was written.

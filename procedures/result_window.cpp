@@ -39,7 +39,7 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     text_timer_ = new QTimer(this);
     text_timer_->setObjectName(QStringLiteral("text_timer"));
     text_timer_->setInterval(50);
-    connect(text_timer_, &QTimer::timeout, this, [this] { on_text_timer_timer(); });
+    connect(text_timer_, &QTimer::timeout, this, &Result::text_timer_timer);
 
     escape_closes(this);
     // The label takes the focus when a count writes it, so that screen readers read it out.
@@ -70,7 +70,7 @@ void Result::form_load(std::int32_t summ) {
     }
 }
 
-void Result::on_text_timer_timer() {
+void Result::text_timer_timer() {
     const ResultShade shade = advance_tick(tick_);
     ui->sh_enabled->setBorderWidth(shade.border);
     if (shade.grey) {

@@ -42,7 +42,7 @@ public:
     Shape* sh_enabled() const;
 
     // The timer's handler: one step of the animation.
-    void on_text_timer_timer();
+    void text_timer_timer();
 
     // The fill colour of the rectangle at design: the desktop colour of the classic scheme.
     static QColor desktop_colour() { return QColor(58, 110, 165); }

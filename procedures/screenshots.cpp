@@ -92,7 +92,7 @@ bool take_shots(const QString& folder) {
     // A fixed step of the animation, so that the picture is the same on every run.
     result->text_timer()->stop();
     for (int step = 0; step < 40; ++step) {
-        result->on_text_timer_timer();
+        result->text_timer_timer();
     }
     show_and_settle(result);
     ok = save_shot(result, folder, QStringLiteral("procedures-result")) && ok;

@@ -5,17 +5,17 @@
 
 #include <algorithm>
 
-void control_date::choose_month(const QString& item) {
+void ControlDate::choose_month(const QString& item) {
     ctrl_month.store(item.left(2));
     ctrl_date.store(ctrl_month.raw() + ctrl_year.raw());
 }
 
-void control_date::choose_year(const QString& item) {
+void ControlDate::choose_year(const QString& item) {
     ctrl_year.store(item.mid(1, 4));
     ctrl_date.store(ctrl_month.raw() + ctrl_year.raw());
 }
 
-QString control_date::label() const {
+QString ControlDate::label() const {
     return QStringLiteral("Контрольная Дата:\r\n") + ctrl_date.raw();
 }
 

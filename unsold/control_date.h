@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The control month and year, chosen from two drop-down lists.
-struct control_date {
+struct ControlDate {
     FixedText<2> ctrl_month = FixedText<2>::stored(QStringLiteral("00"));
     FixedText<4> ctrl_year = FixedText<4>::stored(QStringLiteral("0000"));
     // ctrl_month followed by ctrl_year; "000000" while nothing is chosen.
@@ -18,7 +18,7 @@ struct control_date {
     // An item of the year list (" 2005 г.") sets the year, its four characters after the blank.
     void choose_year(const QString& item);
     // Back to "000000".
-    void reset() { *this = control_date{}; }
+    void reset() { *this = ControlDate{}; }
 
     // "Контрольная Дата:", CR LF, the six characters of ctrl_date.
     QString label() const;

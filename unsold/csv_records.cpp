@@ -45,13 +45,13 @@ QString read_field(const QString& text, qsizetype& i, QChar separator, int& line
 
 } // namespace
 
-QList<csv_record> csv_records(const QString& text, QChar separator) {
-    QList<csv_record> out;
+QList<CsvRecord> csv_records(const QString& text, QChar separator) {
+    QList<CsvRecord> out;
     const qsizetype n = text.size();
     qsizetype i = 0;
     int line = 1;
     while (i < n) {
-        csv_record record;
+        CsvRecord record;
         record.line = line;
         for (;;) {
             record.fields.append(read_field(text, i, separator, line, record.unclosed_quote));

@@ -88,7 +88,7 @@ double delay_months(const FixedText<6>& ctrl_date, const FixedText<6>& pdate) {
     return months_of(ctrl_date.raw()) - months_of(pdate.raw());
 }
 
-int age_group(double delay, const age_bounds& bounds) {
+int age_group(double delay, const AgeBounds& bounds) {
     int group = 0;
     while (group < age_group_count - 1 && delay > bounds.upto[group]) {
         ++group;
@@ -96,7 +96,7 @@ int age_group(double delay, const age_bounds& bounds) {
     return group;
 }
 
-QString age_group_label(int group, const age_bounds& bounds) {
+QString age_group_label(int group, const AgeBounds& bounds) {
     if (group == 0) {
         return QStringLiteral("до %1 мес.").arg(bounds.upto[0]);
     }
@@ -106,7 +106,7 @@ QString age_group_label(int group, const age_bounds& bounds) {
     return QStringLiteral("%1–%2 мес.").arg(bounds.upto[group - 1]).arg(bounds.upto[group]);
 }
 
-QString age_group_months(int group, const age_bounds& bounds) {
+QString age_group_months(int group, const AgeBounds& bounds) {
     if (group == 0) {
         return QStringLiteral("не более %1").arg(bounds.upto[0]);
     }
@@ -141,18 +141,18 @@ std::optional<QList<std::int64_t>> shares_in_hundredths(const QList<double>& par
     return hand_out(whole, remainders);
 }
 
-delay_report delays_of(const product_table& tbl_unrez, std::int16_t ymax,
-                       const FixedText<6>& ctrl_date, const age_bounds& bounds) {
-    delay_report report;
+DelayReport delays_of(const ProductTable& tbl_unrez, std::int16_t ymax,
+                      const FixedText<6>& ctrl_date, const AgeBounds& bounds) {
+    DelayReport report;
     report.ctrl_date = ctrl_date;
     bool negative = false;
     bool positive = false;
-    for (std::int16_t slot = 1; slot < ymax && slot <= product_table::capacity; ++slot) {
+    for (std::int16_t slot = 1; slot < ymax && slot <= ProductTable::capacity; ++slot) {
         if (is_unrez(ctrl_date, tbl_unrez, slot) != truth_true) {
             continue;
         }
         const product& p = tbl_unrez[slot];
-        delay_line line;
+        DelayLine line;
         line.item = p;
         const double before = report.total;
         report.total = add_rounded(report.total, p);
@@ -197,7 +197,7 @@ QStringList delay_line_headings() {
             QStringLiteral("Группа")};
 }
 
-QStringList delay_line_texts(const delay_line& line, int number, const age_bounds& bounds,
+QStringList delay_line_texts(const DelayLine& line, int number, const AgeBounds& bounds,
                              const QLocale& locale) {
     return {QString::number(number),
             trimmed_blanks(line.item.name.raw()),
@@ -214,7 +214,7 @@ QStringList delay_group_headings() {
             QStringLiteral("Стоимость"), QStringLiteral("Доля, %")};
 }
 
-QStringList delay_group_texts(const delay_report& report, int group, const age_bounds& bounds,
+QStringList delay_group_texts(const DelayReport& report, int group, const AgeBounds& bounds,
                               const QLocale& locale) {
     const auto g = static_cast<std::size_t>(group);
     return {age_group_label(group, bounds), age_group_months(group, bounds),
@@ -222,14 +222,13 @@ QStringList delay_group_texts(const delay_report& report, int group, const age_b
             share_text(report.shares ? std::optional((*report.shares)[g]) : std::nullopt, locale)};
 }
 
-QStringList delay_total_texts(const delay_report& report, const QLocale& locale) {
+QStringList delay_total_texts(const DelayReport& report, const QLocale& locale) {
     return {QStringLiteral("Общая сумма"), QString(), QString::number(report.lines.size()),
             value_text(report.total, locale),
             share_text(report.shares ? std::optional(whole_share) : std::nullopt, locale)};
 }
 
-TextTable delays_table(const delay_report& report, const age_bounds& bounds,
-                       const QLocale& locale) {
+TextTable delays_table(const DelayReport& report, const AgeBounds& bounds, const QLocale& locale) {
     TextTable table{{QStringLiteral("Просрочка реализации")},
                     {QStringLiteral("Контрольная дата"), report.ctrl_date.raw()},
                     {},

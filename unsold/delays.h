@@ -22,10 +22,10 @@ constexpr int age_group_count = 4;
 // The upper bounds of the first three groups, in months, rising. A bound belongs to the group
 // it closes: with 3, 6, 12 the groups are delays of at most 3 months, above 3 up to 6, above 6
 // up to 12, and above 12.
-struct age_bounds {
+struct AgeBounds {
     std::array<int, age_group_count - 1> upto{3, 6, 12};
 
-    friend bool operator==(const age_bounds&, const age_bounds&) = default;
+    friend bool operator==(const AgeBounds&, const AgeBounds&) = default;
 };
 
 // The months from the planned month to the control month: (control year − planned year) × 12
@@ -34,23 +34,23 @@ struct age_bounds {
 double delay_months(const FixedText<6>& ctrl_date, const FixedText<6>& pdate);
 
 // The group (0 to 3) of a delay.
-int age_group(double delay, const age_bounds& bounds);
+int age_group(double delay, const AgeBounds& bounds);
 // «до 3 мес.», «3–6 мес.», «6–12 мес.», «свыше 12 мес.» for the bounds 3, 6, 12.
-QString age_group_label(int group, const age_bounds& bounds);
+QString age_group_label(int group, const AgeBounds& bounds);
 // Exactly the delays the group counts: «не более 3», «более 3, не более 6», «более 6, не более
 // 12», «более 12».
-QString age_group_months(int group, const age_bounds& bounds);
+QString age_group_months(int group, const AgeBounds& bounds);
 
-struct delay_line {
+struct DelayLine {
     product item;
     double value = 0; // what the product adds to the statement's total
     double delay = 0; // months
     int group = 0;
 };
 
-struct delay_report {
+struct DelayReport {
     FixedText<6> ctrl_date = FixedText<6>::stored(QStringLiteral("000000"));
-    QList<delay_line> lines;
+    QList<DelayLine> lines;
     std::array<int, age_group_count> counts{};
     std::array<double, age_group_count> sums{};
     double total = 0; // equals the statement's total over the same products
@@ -64,8 +64,8 @@ struct delay_report {
 // pass that filled it. Each product's value is the step it adds to the running total of
 // `unrez_total` (quantity × price, rounded to the nearest integer with halves to the even
 // total), so the values add up to the statement's total exactly.
-delay_report delays_of(const product_table& tbl_unrez, std::int16_t ymax,
-                       const FixedText<6>& ctrl_date, const age_bounds& bounds);
+DelayReport delays_of(const ProductTable& tbl_unrez, std::int16_t ymax,
+                      const FixedText<6>& ctrl_date, const AgeBounds& bounds);
 
 // Shares of `parts` in their sum, in hundredths of a per cent, each taken down to a whole
 // hundredth and the hundredths still missing from 10000 given to the largest remainders (the
@@ -75,12 +75,12 @@ std::optional<QList<std::int64_t>> shares_in_hundredths(const QList<double>& par
 
 // The texts of the window, the clipboard and the CSV file, with `locale`'s decimal separator.
 QStringList delay_line_headings();
-QStringList delay_line_texts(const delay_line& line, int number, const age_bounds& bounds,
+QStringList delay_line_texts(const DelayLine& line, int number, const AgeBounds& bounds,
                              const QLocale& locale);
 QStringList delay_group_headings();
-QStringList delay_group_texts(const delay_report& report, int group, const age_bounds& bounds,
+QStringList delay_group_texts(const DelayReport& report, int group, const AgeBounds& bounds,
                               const QLocale& locale);
-QStringList delay_total_texts(const delay_report& report, const QLocale& locale);
+QStringList delay_total_texts(const DelayReport& report, const QLocale& locale);
 // A share of 10000 hundredths as «100,00»; «—» for none.
 QString share_text(std::optional<std::int64_t> hundredths, const QLocale& locale);
 // A value: its whole digits while they are exact, else the plain form.
@@ -90,4 +90,4 @@ QString value_text(double value, const QLocale& locale);
 QString mixed_signs_note();
 
 // The whole window for «Копировать» and «Сохранить как CSV…».
-TextTable delays_table(const delay_report& report, const age_bounds& bounds, const QLocale& locale);
+TextTable delays_table(const DelayReport& report, const AgeBounds& bounds, const QLocale& locale);

@@ -19,20 +19,20 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
     ui->chart->set_locale_for_numbers(locale_);
 
     for (QSpinBox* bound : {ui->sp_bound1, ui->sp_bound2, ui->sp_bound3}) {
-        connect(bound, &QSpinBox::valueChanged, this, [this] { on_bound_changed(); });
+        connect(bound, &QSpinBox::valueChanged, this, &DelaysWindow::bound_change);
     }
-    connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
-    connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
-    connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
+    connect(ui->btn_copy, &QPushButton::clicked, this, &DelaysWindow::btn_copy_click);
+    connect(ui->btn_save_csv, &QPushButton::clicked, this, &DelaysWindow::btn_save_csv_click);
+    connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
     escape_closes(this);
     enter_presses_focused_button(this);
 
-    on_bound_changed();
+    bound_change();
 }
 
 DelaysWindow::~DelaysWindow() = default;
 
-void DelaysWindow::show_unrez(const product_table& tbl_unrez, std::int16_t ymax,
+void DelaysWindow::show_unrez(const ProductTable& tbl_unrez, std::int16_t ymax,
                               const std::optional<FixedText<6>>& pass_date) {
     table_ = tbl_unrez;
     ymax_ = ymax;
@@ -40,17 +40,17 @@ void DelaysWindow::show_unrez(const product_table& tbl_unrez, std::int16_t ymax,
     refresh();
 }
 
-age_bounds DelaysWindow::bounds() const {
+AgeBounds DelaysWindow::bounds() const {
     return {{ui->sp_bound1->value(), ui->sp_bound2->value(), ui->sp_bound3->value()}};
 }
 
-void DelaysWindow::on_bound_changed() {
+void DelaysWindow::bound_change() {
     // The bounds stay rising: each box reaches up to one below the next bound and down to one
     // above the bound before.
     ui->sp_bound1->setMaximum(ui->sp_bound2->value() - 1);
     ui->sp_bound2->setRange(ui->sp_bound1->value() + 1, ui->sp_bound3->value() - 1);
     ui->sp_bound3->setMinimum(ui->sp_bound2->value() + 1);
-    const age_bounds b = bounds();
+    const AgeBounds b = bounds();
     ui->lb_bounds_note->setText(
         QStringLiteral("граница входит в группу, которую закрывает: «%1» — не более %2 мес.")
             .arg(age_group_label(0, b))
@@ -73,7 +73,7 @@ void DelaysWindow::refresh() {
 }
 
 void DelaysWindow::show_groups() {
-    const age_bounds b = bounds();
+    const AgeBounds b = bounds();
     QList<QStringList> cells;
     QStringList labels;
     QStringList shares;
@@ -109,10 +109,10 @@ TextTable DelaysWindow::summary_table() const {
     return delays_table(report_, bounds(), locale_);
 }
 
-void DelaysWindow::on_btn_copy_clicked() {
+void DelaysWindow::btn_copy_click() {
     copy_table(summary_table());
 }
 
-void DelaysWindow::on_btn_save_csv_clicked() {
+void DelaysWindow::btn_save_csv_click() {
     save_table_as_csv(dialogs_, this, summary_table(), QStringLiteral("Просрочка реализации.csv"));
 }

@@ -34,11 +34,11 @@ public:
 
     // Slots 1 to ymax - 1 of the unrealized table, formed at `pass_date`; nothing before the
     // first forming pass.
-    void show_unrez(const product_table& tbl_unrez, std::int16_t ymax,
+    void show_unrez(const ProductTable& tbl_unrez, std::int16_t ymax,
                     const std::optional<FixedText<6>>& pass_date);
 
-    age_bounds bounds() const;
-    const delay_report& report() const { return report_; }
+    AgeBounds bounds() const;
+    const DelayReport& report() const { return report_; }
 
     // The whole window as «Копировать» and «Сохранить как CSV…» give it.
     TextTable summary_table() const;
@@ -47,15 +47,15 @@ private:
     void refresh();
     void show_groups();
     void show_lines();
-    void on_bound_changed();
-    void on_btn_copy_clicked();
-    void on_btn_save_csv_clicked();
+    void bound_change();
+    void btn_copy_click();
+    void btn_save_csv_click();
 
     std::unique_ptr<Ui::Delays> ui;
     Dialogs& dialogs_;
     QLocale locale_;
-    product_table table_;
+    ProductTable table_;
     std::int16_t ymax_ = 1;
     std::optional<FixedText<6>> pass_date_;
-    delay_report report_;
+    DelayReport report_;
 };

@@ -80,8 +80,8 @@ static void init_unsold_resources() {
     Q_INIT_RESOURCE(unsold);
 }
 
-MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MW>()), dialogs(dialogs_),
+MW::MW(Dialogs& dialogs, std::function<QDate()> today_, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MW>()), dialogs_(dialogs),
       today(std::move(today_)) {
     init_unsold_resources();
     ui->setupUi(this);
@@ -102,22 +102,22 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     choose_by_list_only(ui->com_month);
     choose_by_list_only(ui->com_year);
 
-    connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::on_txt_name_changed);
-    connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::on_txt_col_changed);
-    connect(ui->txt_price, &QLineEdit::textChanged, this, &MW::on_txt_price_changed);
-    connect(ui->txt_pdate, &QLineEdit::textChanged, this, &MW::on_txt_pdate_changed);
-    connect(ui->btn_add, &QPushButton::clicked, this, &MW::on_btn_add_clicked);
-    connect(ui->btn_clr, &QPushButton::clicked, this, &MW::on_btn_clr_clicked);
-    connect(ui->btn_clear, &QPushButton::clicked, this, &MW::on_btn_clear_clicked);
-    connect(ui->com_month, &QComboBox::activated, this, &MW::on_com_month_click);
-    connect(ui->com_year, &QComboBox::activated, this, &MW::on_com_year_click);
-    connect(ui->btn_calc, &QPushButton::clicked, this, &MW::on_btn_calc_clicked);
-    connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::on_btn_unrez_clr_clicked);
-    connect(ui->btn_save, &QPushButton::clicked, this, &MW::on_btn_save_clicked);
-    connect(ui->ab001, &QAction::triggered, this, &MW::on_ab001_click);
-    connect(ui->m_open_list, &QAction::triggered, this, &MW::on_m_open_list_click);
-    connect(ui->m_save_list, &QAction::triggered, this, &MW::on_m_save_list_click);
-    connect(ui->m_delays, &QAction::triggered, this, &MW::on_m_delays_click);
+    connect(ui->txt_name, &QLineEdit::textChanged, this, &MW::txt_name_change);
+    connect(ui->txt_col, &QLineEdit::textChanged, this, &MW::txt_col_change);
+    connect(ui->txt_price, &QLineEdit::textChanged, this, &MW::txt_price_change);
+    connect(ui->txt_pdate, &QLineEdit::textChanged, this, &MW::txt_pdate_change);
+    connect(ui->btn_add, &QPushButton::clicked, this, &MW::btn_add_click);
+    connect(ui->btn_clr, &QPushButton::clicked, this, &MW::btn_clr_click);
+    connect(ui->btn_clear, &QPushButton::clicked, this, &MW::btn_clear_click);
+    connect(ui->com_month, &QComboBox::activated, this, &MW::com_month_click);
+    connect(ui->com_year, &QComboBox::activated, this, &MW::com_year_click);
+    connect(ui->btn_calc, &QPushButton::clicked, this, &MW::btn_calc_click);
+    connect(ui->btn_unrez_clr, &QPushButton::clicked, this, &MW::btn_unrez_clr_click);
+    connect(ui->btn_save, &QPushButton::clicked, this, &MW::btn_save_click);
+    connect(ui->ab001, &QAction::triggered, this, &MW::ab001_click);
+    connect(ui->m_open_list, &QAction::triggered, this, &MW::m_open_list_click);
+    connect(ui->m_save_list, &QAction::triggered, this, &MW::m_save_list_click);
+    connect(ui->m_delays, &QAction::triggered, this, &MW::m_delays_click);
     name_list_items_without_padding(this);
 
     // btn_add is the window's default button. A main window has none of its own, so the Enter
@@ -125,7 +125,7 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     auto* enter = new QShortcut(this);
     enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enter->setContext(Qt::WindowShortcut);
-    connect(enter, &QShortcut::activated, this, &MW::on_enter_key);
+    connect(enter, &QShortcut::activated, this, &MW::enter_key_press);
 
     keep_boxes_one_line(this);
     keep_rows_in_line({ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add});
@@ -196,50 +196,50 @@ void MW::control_date_reset() {
     show_contr();
 }
 
-void MW::on_txt_name_changed(const QString& text) {
-    const name_entry e = filter_name(text);
+void MW::txt_name_change(const QString& text) {
+    const NameEntry e = filter_name(text);
     if (e.text != text) {
         set_box(ui->txt_name, e.text);
     }
     in_name = e.value;
 }
 
-void MW::on_txt_col_changed(const QString& text) {
-    const col_entry e = filter_col(text);
+void MW::txt_col_change(const QString& text) {
+    const ColEntry e = filter_col(text);
     if (e.text != text) {
         set_box(ui->txt_col, e.text);
     }
     in_col = e.value;
 }
 
-void MW::on_txt_price_changed(const QString& text) {
-    const price_entry e = filter_price(text);
+void MW::txt_price_change(const QString& text) {
+    const PriceEntry e = filter_price(text);
     if (e.text != text) {
         set_box(ui->txt_price, e.text);
     }
     in_price = e.value;
 }
 
-void MW::on_txt_pdate_changed(const QString& text) {
-    const pdate_entry e = filter_pdate(text);
+void MW::txt_pdate_change(const QString& text) {
+    const PdateEntry e = filter_pdate(text);
     if (e.text != text) {
         set_box(ui->txt_pdate, e.text);
     }
     in_pdate = e.value;
 }
 
-void MW::on_btn_add_clicked() {
-    const entry_values in{in_name, in_col, in_price, in_pdate};
+void MW::btn_add_click() {
+    const EntryValues in{in_name, in_col, in_price, in_pdate};
     if (!refuse_add(in).isEmpty()) {
         return;
     }
     // A full table takes no more products; refused like every other add.
-    if (xmax > product_table::capacity) {
+    if (xmax > ProductTable::capacity) {
         return;
     }
     append_product(entry_product(in));
     list_unsaved_ = true;
-    on_btn_clr_clicked();
+    btn_clr_click();
     // The next product is typed from its name.
     ui->txt_name->setFocus();
 }
@@ -250,7 +250,7 @@ void MW::append_product(const product& p) {
     ++xmax;
 }
 
-void MW::on_btn_clr_clicked() {
+void MW::btn_clr_click() {
     set_box(ui->txt_col, QString());
     set_box(ui->txt_name, QString());
     set_box(ui->txt_pdate, QString());
@@ -261,9 +261,9 @@ void MW::on_btn_clr_clicked() {
     in_pdate = FixedText<6>::stored(QString());
 }
 
-void MW::on_btn_clear_clicked() {
-    tbl_add.blank(product_table::capacity);
-    tbl_unrez.blank(product_table::capacity);
+void MW::btn_clear_click() {
+    tbl_add.blank(ProductTable::capacity);
+    tbl_unrez.blank(ProductTable::capacity);
     xmax = 1;
     ymax = 1;
     unrez_pos = 1;
@@ -276,7 +276,7 @@ void MW::on_btn_clear_clicked() {
     ui->txt_name->setFocus();
 }
 
-void MW::on_com_month_click(int index) {
+void MW::com_month_click(int index) {
     if (index < 0) {
         return;
     }
@@ -284,7 +284,7 @@ void MW::on_com_month_click(int index) {
     show_contr();
 }
 
-void MW::on_com_year_click(int index) {
+void MW::com_year_click(int index) {
     if (index < 0) {
         return;
     }
@@ -292,14 +292,14 @@ void MW::on_com_year_click(int index) {
     show_contr();
 }
 
-void MW::on_btn_calc_clicked() {
+void MW::btn_calc_click() {
     if (ctrl.ctrl_date.raw() == QStringLiteral("000000")) {
-        dialogs.message(this, QStringLiteral("Выберите контрольную дату !"),
-                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this, QStringLiteral("Выберите контрольную дату !"),
+                         QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     head_lists(1);
-    tbl_unrez.blank(product_table::capacity);
+    tbl_unrez.blank(ProductTable::capacity);
     unrez_pos = 1;
     for (std::int16_t slot = 1; slot < xmax; ++slot) {
         if (is_unrez(ctrl.ctrl_date, tbl_add, slot) == truth_true) {
@@ -315,38 +315,38 @@ void MW::on_btn_calc_clicked() {
     emit unrez_changed();
 }
 
-void MW::on_btn_unrez_clr_clicked() {
+void MW::btn_unrez_clr_click() {
     head_lists(1);
 }
 
-void MW::on_btn_save_clicked() {
+void MW::btn_save_click() {
     // The preset name begins with a Latin capital C; the other letters are Cyrillic.
     const FileRequest request{QString(), QStringLiteral("C") + QStringLiteral("правка"),
                               QStringLiteral("*.txt"), dialog_folder()};
-    const std::optional<QString> chosen = ask_save_path(dialogs, this, request, with_txt_suffix);
+    const std::optional<QString> chosen = ask_save_path(dialogs_, this, request, with_txt_suffix);
     if (!chosen) {
         return;
     }
     Fname = *chosen;
-    const statement_input in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
-                             today()};
+    const StatementInput in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
+                            today()};
     if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {
         show_error(error->text());
         return;
     }
-    if (!dialogs.open_in_viewer(Fname)) {
-        dialogs.message(this,
-                        QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") + Fname,
-                        QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+    if (!dialogs_.open_in_viewer(Fname)) {
+        dialogs_.message(
+            this, QStringLiteral("Не удалось открыть файл в программе просмотра\r\n") + Fname,
+            QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
-void MW::on_ab001_click() {
-    show_about(dialogs, this);
+void MW::ab001_click() {
+    show_about(dialogs_, this);
 }
 
 void MW::show_error(const QString& text) {
-    dialogs.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs_.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // ---- The product list file ----
@@ -355,7 +355,7 @@ bool MW::save_product_list() {
     const FileRequest request{
         QString(), list_path_.isEmpty() ? QStringLiteral("Список товаров.csv") : list_path_,
         list_filter, dialog_folder(QString())};
-    const std::optional<QString> chosen = ask_save_path(dialogs, this, request, with_csv_suffix);
+    const std::optional<QString> chosen = ask_save_path(dialogs_, this, request, with_csv_suffix);
     if (!chosen) {
         return false;
     }
@@ -369,50 +369,54 @@ bool MW::save_product_list() {
     return true;
 }
 
-void MW::on_m_save_list_click() {
+void MW::m_save_list_click() {
     save_product_list();
 }
 
-void MW::on_m_open_list_click() {
-    // The file's products are appended to those in the list, so nothing typed is lost; the
-    // list's unsaved state stays as it was, as the file keeps what it added.
+void MW::m_open_list_click() {
     const FileRequest request{QString(), list_path_, list_filter, dialog_folder(QString())};
-    const std::optional<QString> chosen = dialogs.open_file(this, request);
+    const std::optional<QString> chosen = dialogs_.open_file(this, request);
     if (!chosen) {
         return;
     }
-    const RecordsRead file = read_file_start(*chosen, product_list_size_limit + 1);
+    open_path(*chosen);
+}
+
+void MW::open_path(const QString& path) {
+    // The file's products are appended to those in the list, so nothing typed is lost; the
+    // list's unsaved state stays as it was, as the file keeps what it added.
+    const RecordsRead file = read_file_start(path, product_list_size_limit + 1);
     if (file.error) {
         show_error(file.error->text());
         return;
     }
     if (file.bytes.size() > product_list_size_limit) {
-        show_error(FileError{FileOp::Read, *chosen,
+        show_error(FileError{FileOp::Read, path,
                              QStringLiteral("файл больше 1 МиБ: это не список товаров")}
                        .text());
         return;
     }
-    const product_list_read read =
-        read_product_list(file.bytes, product_table::capacity - (xmax - 1));
+    const ProductListRead read = read_product_list(file.bytes, ProductTable::capacity - (xmax - 1));
     if (read.not_a_list) {
-        show_error(FileError{FileOp::Read, *chosen, *read.not_a_list}.text());
+        show_error(FileError{FileOp::Read, path, *read.not_a_list}.text());
         return;
     }
     for (const product& p : read.products) {
         append_product(p);
     }
-    list_path_ = *chosen;
+    list_path_ = path;
     if (!read.refused.isEmpty()) {
-        dialogs.message(this,
-                        refused_lines_message(QFileInfo(*chosen).fileName(),
-                                              static_cast<int>(read.products.size()), read.refused),
-                        QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this,
+                         refused_lines_message(QFileInfo(path).fileName(),
+                                               static_cast<int>(read.products.size()),
+                                               read.refused),
+                         QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
 void MW::closeEvent(QCloseEvent* event) {
     if (list_unsaved_ && xmax > 1) {
-        const MsgAnswer answer = dialogs.message(
+        const MsgAnswer answer = dialogs_.message(
             this, QStringLiteral("Список товаров не сохранён.\r\nСохранить его?"),
             QStringLiteral("Предупреждение"), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_product_list())) {
@@ -432,23 +436,23 @@ DelaysWindow* MW::open_delays() const {
     return delays_.data();
 }
 
-void MW::on_m_delays_click() {
+void MW::m_delays_click() {
     if (delays_) {
         bring_to_front(delays_);
         return;
     }
     // Created on first use and destroyed when closed; while open it follows every forming pass.
-    delays_ = new DelaysWindow(dialogs, QLocale::system(), this);
+    delays_ = new DelaysWindow(dialogs_, QLocale::system(), this);
     auto follow = [this] { delays_->show_unrez(tbl_unrez, ymax, pass_date_); };
     connect(this, &MW::unrez_changed, delays_, follow);
     follow();
     delays_->show();
 }
 
-void MW::on_enter_key() {
+void MW::enter_key_press() {
     if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
         button->click();
         return;
     }
-    on_btn_add_clicked();
+    btn_add_click();
 }

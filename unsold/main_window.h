@@ -36,10 +36,10 @@ public:
     ~MW() override;
 
     // The form-level state of the window.
-    product_table tbl_add;   // every entered product, in the order of entry
-    product_table tbl_unrez; // the unrealized products of the last forming pass
-    std::int16_t xmax = 1;   // next free slot of tbl_add; 51 when full
-    std::int16_t ymax = 1;   // one past the last filled slot of tbl_unrez
+    ProductTable tbl_add;   // every entered product, in the order of entry
+    ProductTable tbl_unrez; // the unrealized products of the last forming pass
+    std::int16_t xmax = 1;  // next free slot of tbl_add; 51 when full
+    std::int16_t ymax = 1;  // one past the last filled slot of tbl_unrez
     std::int16_t unrez_pos = 1;
 
     QString in_name;
@@ -47,11 +47,13 @@ public:
     float in_price = 0;
     FixedText<6> in_pdate = FixedText<6>::stored(QString());
 
-    control_date ctrl; // ctrl_month, ctrl_year, ctrl_date
-    QString Fname;     // the path of the last statement file
+    ControlDate ctrl; // ctrl_month, ctrl_year, ctrl_date
+    QString Fname;    // the path of the last statement file
 
     // The delays window while it is open, else null.
     DelaysWindow* open_delays() const;
+    // The product list Open's work once its dialog has given `path`.
+    void open_path(const QString& path);
 
 signals:
     // The unrealized table changed: a forming pass, or clear all.
@@ -69,22 +71,22 @@ private:
     void control_date_reset();
     void show_contr();
 
-    void on_txt_name_changed(const QString& text);
-    void on_txt_col_changed(const QString& text);
-    void on_txt_price_changed(const QString& text);
-    void on_txt_pdate_changed(const QString& text);
-    void on_btn_add_clicked();
-    void on_btn_clr_clicked();
-    void on_btn_clear_clicked();
-    void on_com_month_click(int index);
-    void on_com_year_click(int index);
-    void on_btn_calc_clicked();
-    void on_btn_unrez_clr_clicked();
-    void on_btn_save_clicked();
-    void on_ab001_click();
-    void on_m_open_list_click();
-    void on_m_save_list_click();
-    void on_m_delays_click();
+    void txt_name_change(const QString& text);
+    void txt_col_change(const QString& text);
+    void txt_price_change(const QString& text);
+    void txt_pdate_change(const QString& text);
+    void btn_add_click();
+    void btn_clr_click();
+    void btn_clear_click();
+    void com_month_click(int index);
+    void com_year_click(int index);
+    void btn_calc_click();
+    void btn_unrez_clr_click();
+    void btn_save_click();
+    void ab001_click();
+    void m_open_list_click();
+    void m_save_list_click();
+    void m_delays_click();
 
     // Appends a product to tbl_add and its row to the add lists.
     void append_product(const product& p);
@@ -92,10 +94,10 @@ private:
     bool save_product_list();
     void show_error(const QString& text);
     // The Enter key: the focused command button, otherwise the default button btn_add.
-    void on_enter_key();
+    void enter_key_press();
 
     std::unique_ptr<Ui::MW> ui;
-    Dialogs& dialogs;
+    Dialogs& dialogs_;
     std::function<QDate()> today;
 
     QString list_path_;                     // the product list file last opened or saved

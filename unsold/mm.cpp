@@ -6,8 +6,7 @@
 #include <cmath>
 #include <limits>
 
-std::int16_t is_unrez(const FixedText<6>& ctrl_date, const product_table& table,
-                      std::int16_t slot) {
+std::int16_t is_unrez(const FixedText<6>& ctrl_date, const ProductTable& table, std::int16_t slot) {
     const QString& planned = table[slot].pdate.raw();
     const double planned_year = parse_number(QStringView(planned).right(4));
     const double planned_month = parse_number(QStringView(planned).left(2));
@@ -19,9 +18,9 @@ std::int16_t is_unrez(const FixedText<6>& ctrl_date, const product_table& table,
     return before ? truth_true : truth_false;
 }
 
-double unrez_total(const FixedText<6>& ctrl_date, const product_table& table, std::int16_t ymax) {
+double unrez_total(const FixedText<6>& ctrl_date, const ProductTable& table, std::int16_t ymax) {
     double total = 0;
-    for (std::int16_t slot = 1; slot < ymax && slot <= product_table::capacity; ++slot) {
+    for (std::int16_t slot = 1; slot < ymax && slot <= ProductTable::capacity; ++slot) {
         if (is_unrez(ctrl_date, table, slot) == truth_true) {
             total = add_rounded(total, table[slot]);
         }

@@ -33,19 +33,19 @@ QStringList unrez_row(const product& p) {
     return row;
 }
 
-name_entry filter_name(const QString& text) {
+NameEntry filter_name(const QString& text) {
     if (text.size() > name_limit) {
         return {};
     }
     return {text, text};
 }
 
-col_entry filter_col(const QString& text) {
+ColEntry filter_col(const QString& text) {
     const EntryValue e = filter_entry(text, col_limit);
     return {e.text, e.value};
 }
 
-price_entry filter_price(const QString& text) {
+PriceEntry filter_price(const QString& text) {
     if (text.size() > price_limit) {
         return {};
     }
@@ -56,37 +56,37 @@ price_entry filter_price(const QString& text) {
     return {text, value};
 }
 
-pdate_entry filter_pdate(const QString& text) {
+PdateEntry filter_pdate(const QString& text) {
     if (text.size() > pdate_limit) {
         return {};
     }
     return {text, FixedText<6>::stored(text)};
 }
 
-entry_values filter_entry_texts(const QString& name, const QString& col, const QString& price,
-                                const QString& pdate) {
+EntryValues filter_entry_texts(const QString& name, const QString& col, const QString& price,
+                               const QString& pdate) {
     return {filter_name(name).value, filter_col(col).value, filter_price(price).value,
             filter_pdate(pdate).value};
 }
 
-QList<add_refusal> refuse_add(const entry_values& in) {
-    QList<add_refusal> out;
+QList<AddRefusal> refuse_add(const EntryValues& in) {
+    QList<AddRefusal> out;
     if (in.in_price == 0) {
-        out.append(add_refusal::price);
+        out.append(AddRefusal::price);
     }
     if (in.in_pdate == FixedText<6>::stored(QString())) {
-        out.append(add_refusal::pdate);
+        out.append(AddRefusal::pdate);
     }
     if (in.in_name.isEmpty()) {
-        out.append(add_refusal::name);
+        out.append(AddRefusal::name);
     }
     if (in.in_col == 0) {
-        out.append(add_refusal::col);
+        out.append(AddRefusal::col);
     }
     return out;
 }
 
-product entry_product(const entry_values& in) {
+product entry_product(const EntryValues& in) {
     product p;
     p.name.store(in.in_name);
     p.pdate = in.in_pdate;

@@ -23,7 +23,7 @@ struct product {
 
 // A table of 50 products addressed by slot number 1 to 50. Every slot starts blank: name and
 // date all blanks, quantity and price 0.
-class product_table {
+class ProductTable {
 public:
     static constexpr int capacity = 50;
 
@@ -39,7 +39,7 @@ public:
         }
     }
 
-    friend bool operator==(const product_table&, const product_table&) = default;
+    friend bool operator==(const ProductTable&, const ProductTable&) = default;
 
 private:
     std::array<product, capacity> rows_{};
@@ -52,19 +52,19 @@ QStringList add_row(const product& p);
 QStringList unrez_row(const product& p);
 
 // The entry boxes' filters. Each gives the text the box keeps and the value taken from it.
-struct name_entry {
+struct NameEntry {
     QString text;
     QString value;
 };
-struct col_entry {
+struct ColEntry {
     QString text;
     std::int16_t value = 0;
 };
-struct price_entry {
+struct PriceEntry {
     QString text;
     float value = 0;
 };
-struct pdate_entry {
+struct PdateEntry {
     QString text;
     FixedText<6> value = FixedText<6>::stored(QString());
 };
@@ -76,18 +76,18 @@ constexpr int price_limit = 6;
 constexpr int pdate_limit = 6;
 
 // Name: a text longer than 40 characters is emptied.
-name_entry filter_name(const QString& text);
+NameEntry filter_name(const QString& text);
 // Quantity: the digit-only filter with a limit of 5; a number beyond 16 bits empties the box.
-col_entry filter_col(const QString& text);
+ColEntry filter_col(const QString& text);
 // Price: a text longer than 6 characters is emptied; the value is the text read as a number,
 // rounded to the nearest 32-bit float. A number beyond the range of a 32-bit float ("9e99")
 // empties the box too.
-price_entry filter_price(const QString& text);
+PriceEntry filter_price(const QString& text);
 // Date: a text longer than 6 characters is emptied; the value is the text in 6 characters.
-pdate_entry filter_pdate(const QString& text);
+PdateEntry filter_pdate(const QString& text);
 
 // The values of the four entry boxes as their filters left them.
-struct entry_values {
+struct EntryValues {
     QString in_name;
     std::int16_t in_col = 0;
     float in_price = 0;
@@ -95,13 +95,13 @@ struct entry_values {
 };
 
 // The four boxes' texts through their filters, as when each text is pasted into its box.
-entry_values filter_entry_texts(const QString& name, const QString& col, const QString& price,
-                                const QString& pdate);
+EntryValues filter_entry_texts(const QString& name, const QString& col, const QString& price,
+                               const QString& pdate);
 
 // Why the add takes no product from these values, in the order it tests them: no price (0),
 // no date (all blanks), no name, no quantity (0). Empty when the add takes it.
-enum class add_refusal { price, pdate, name, col };
-QList<add_refusal> refuse_add(const entry_values& in);
+enum class AddRefusal { price, pdate, name, col };
+QList<AddRefusal> refuse_add(const EntryValues& in);
 
 // The product the add stores from accepted values.
-product entry_product(const entry_values& in);
+product entry_product(const EntryValues& in);

@@ -88,14 +88,14 @@ QString emptied_reason(const QString& what, const QString& text, int limit, bool
 }
 
 // The reasons of the add's refusals, field by field in the file's order.
-QStringList refusal_reasons(const QStringList& f, const QList<add_refusal>& refusals) {
+QStringList refusal_reasons(const QStringList& f, const QList<AddRefusal>& refusals) {
     QStringList out;
-    if (refusals.contains(add_refusal::name)) {
+    if (refusals.contains(AddRefusal::name)) {
         out << (f[0].isEmpty()
                     ? QStringLiteral("нет названия")
                     : emptied_reason(QStringLiteral("название"), f[0], name_limit, false));
     }
-    if (refusals.contains(add_refusal::col)) {
+    if (refusals.contains(AddRefusal::col)) {
         if (f[1].isEmpty()) {
             out << QStringLiteral("нет количества");
         } else if (filter_col(f[1]).text.isEmpty()) {
@@ -104,7 +104,7 @@ QStringList refusal_reasons(const QStringList& f, const QList<add_refusal>& refu
             out << QStringLiteral("количество равно 0");
         }
     }
-    if (refusals.contains(add_refusal::price)) {
+    if (refusals.contains(AddRefusal::price)) {
         const QString typed = price_as_typed(f[2]);
         if (typed.isEmpty()) {
             out << QStringLiteral("нет цены");
@@ -114,7 +114,7 @@ QStringList refusal_reasons(const QStringList& f, const QList<add_refusal>& refu
             out << QStringLiteral("цена равна 0 или не число");
         }
     }
-    if (refusals.contains(add_refusal::pdate)) {
+    if (refusals.contains(AddRefusal::pdate)) {
         out << (f[3].size() > pdate_limit
                     ? emptied_reason(QStringLiteral("плановая дата"), f[3], pdate_limit, false)
                     : QStringLiteral("нет плановой даты"));
@@ -123,12 +123,12 @@ QStringList refusal_reasons(const QStringList& f, const QList<add_refusal>& refu
 }
 
 // The product of one record, or why the list takes none from it.
-struct record_result {
+struct RecordResult {
     std::optional<product> taken;
     QString reason; // empty for a taken product and for a line that is skipped
 };
 
-record_result take_record(const csv_record& record) {
+RecordResult take_record(const CsvRecord& record) {
     if (record.unclosed_quote) {
         return {std::nullopt, QStringLiteral("не закрыта кавычка")};
     }
@@ -151,8 +151,8 @@ record_result take_record(const csv_record& record) {
                 QStringLiteral("в поле «%1» перенос строки или управляющий знак").arg(names[i])};
         }
     }
-    const entry_values in = filter_entry_texts(f[0], f[1], price_as_typed(f[2]), f[3]);
-    const QList<add_refusal> refusals = refuse_add(in);
+    const EntryValues in = filter_entry_texts(f[0], f[1], price_as_typed(f[2]), f[3]);
+    const QList<AddRefusal> refusals = refuse_add(in);
     if (!refusals.isEmpty()) {
         return {std::nullopt, refusal_reasons(f, refusals).join(QStringLiteral("; "))};
     }
@@ -203,19 +203,18 @@ QStringList product_fields(const product& p, const QLocale& locale) {
     return {name, QString::number(p.col), price_field(p.price, locale), p.pdate.raw()};
 }
 
-QByteArray product_list_bytes(const product_table& table, std::int16_t xmax,
-                              const QLocale& locale) {
+QByteArray product_list_bytes(const ProductTable& table, std::int16_t xmax, const QLocale& locale) {
     TextTable lines{product_list_heading()};
-    for (int slot = 1; slot < xmax && slot <= product_table::capacity; ++slot) {
+    for (int slot = 1; slot < xmax && slot <= ProductTable::capacity; ++slot) {
         lines.append(product_fields(table[slot], locale));
     }
     return csv_bytes(lines);
 }
 
-product_list_read read_product_list(const QByteArray& bytes, int free_slots) {
-    product_list_read out;
+ProductListRead read_product_list(const QByteArray& bytes, int free_slots) {
+    ProductListRead out;
     const QString text = decode_text_file(bytes);
-    QList<csv_record> records;
+    QList<CsvRecord> records;
     for (const QChar separator : {QChar(';'), QChar(','), QChar('\t')}) {
         records = csv_records(text, separator);
         if (!records.isEmpty() && records.front().line == 1 && !records.front().unclosed_quote &&
@@ -230,13 +229,13 @@ product_list_read read_product_list(const QByteArray& bytes, int free_slots) {
         return out;
     }
     for (qsizetype i = 1; i < records.size(); ++i) {
-        const record_result r = take_record(records[i]);
+        const RecordResult r = take_record(records[i]);
         if (r.taken && out.products.size() < free_slots) {
             out.products.append(*r.taken);
         } else if (r.taken) {
             out.refused.append(
                 {records[i].line,
-                 QStringLiteral("список уже полон: %1 товаров").arg(product_table::capacity)});
+                 QStringLiteral("список уже полон: %1 товаров").arg(ProductTable::capacity)});
         } else if (!r.reason.isEmpty()) {
             out.refused.append({records[i].line, r.reason});
         }
@@ -250,15 +249,15 @@ QString with_csv_suffix(const QString& path) {
 }
 
 QString refused_lines_message(const QString& file_name, int added,
-                              const QList<refused_line>& refused, int shown) {
+                              const QList<RefusedLine>& refused, int shown) {
     // Consecutive lines with one reason make one entry.
-    struct entry {
+    struct Entry {
         int first;
         int last;
         QString reason;
     };
-    QList<entry> entries;
-    for (const refused_line& r : refused) {
+    QList<Entry> entries;
+    for (const RefusedLine& r : refused) {
         if (!entries.isEmpty() && entries.back().last + 1 == r.line &&
             entries.back().reason == r.reason) {
             entries.back().last = r.line;
@@ -272,7 +271,7 @@ QString refused_lines_message(const QString& file_name, int added,
                        .arg(added);
     int hidden_lines = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const entry& e = entries[i];
+        const Entry& e = entries[i];
         if (i < shown) {
             text += QStringLiteral("\r\n") + lines_text(e.first, e.last) + QStringLiteral(": ") +
                     e.reason;

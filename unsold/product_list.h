@@ -28,20 +28,20 @@ QStringList product_fields(const product& p, const QLocale& locale = QLocale::sy
 QString price_field(float price, const QLocale& locale = QLocale::system());
 
 // The file's bytes for slots 1 to xmax - 1 of the table.
-QByteArray product_list_bytes(const product_table& table, std::int16_t xmax,
+QByteArray product_list_bytes(const ProductTable& table, std::int16_t xmax,
                               const QLocale& locale = QLocale::system());
 
 // A line of the file that gave no product, by its number in the file (the heading is line 1).
-struct refused_line {
+struct RefusedLine {
     int line = 0;
     QString reason;
 
-    friend bool operator==(const refused_line&, const refused_line&) = default;
+    friend bool operator==(const RefusedLine&, const RefusedLine&) = default;
 };
 
-struct product_list_read {
-    QList<product> products;     // in the file's order, at most the free slots
-    QList<refused_line> refused; // in the file's order
+struct ProductListRead {
+    QList<product> products;    // in the file's order, at most the free slots
+    QList<RefusedLine> refused; // in the file's order
     // Why the file is no product list at all (its first line is not the heading); then
     // nothing is taken from it.
     std::optional<QString> not_a_list;
@@ -53,7 +53,7 @@ struct product_list_read {
 // price. Each line's fields go through the entry's filters as if pasted into the boxes, and the
 // add's own tests decide; lines whose fields are all empty are skipped. Products beyond
 // `free_slots` are refused as the full list refuses them.
-product_list_read read_product_list(const QByteArray& bytes, int free_slots);
+ProductListRead read_product_list(const QByteArray& bytes, int free_slots);
 
 // The biggest file read: a full list is a few kilobytes.
 constexpr qsizetype product_list_size_limit = 1024 * 1024;
@@ -64,4 +64,4 @@ QString with_csv_suffix(const QString& path);
 // The message that names the refused lines of a file, with their reasons; consecutive lines
 // refused for one reason are named as one range. At most `shown` entries, then how many more.
 QString refused_lines_message(const QString& file_name, int added,
-                              const QList<refused_line>& refused, int shown = 20);
+                              const QList<RefusedLine>& refused, int shown = 20);

@@ -33,18 +33,18 @@ QString product_line(const product& p, const QLocale& locale) {
            plain_single(p.price, locale) + QString(5, QChar(' ')) + p.pdate.raw();
 }
 
-QStringList statement_lines(const statement_input& in, const QLocale& locale) {
+QStringList statement_lines(const StatementInput& in, const QLocale& locale) {
     QStringList lines;
     lines << statement_title() + QStringLiteral(".           Дата создания: ") +
                  in.created.toString(QStringLiteral("dd.MM.yyyy"));
     lines << dash_rule;
     lines << QStringLiteral("   Контрольная дата: ") + in.ctrl_date.raw();
     section_head(lines, QStringLiteral("Вся продукция."));
-    for (int slot = 1; slot < in.xmax && slot <= product_table::capacity; ++slot) {
+    for (int slot = 1; slot < in.xmax && slot <= ProductTable::capacity; ++slot) {
         lines << product_line(in.tbl_add[slot], locale);
     }
     section_head(lines, QStringLiteral("Нереализованная продукция."));
-    for (int slot = 1; slot < in.ymax && slot <= product_table::capacity; ++slot) {
+    for (int slot = 1; slot < in.ymax && slot <= ProductTable::capacity; ++slot) {
         lines << product_line(in.tbl_unrez[slot], locale);
     }
     lines << dash_rule;
@@ -52,7 +52,7 @@ QStringList statement_lines(const statement_input& in, const QLocale& locale) {
     return lines;
 }
 
-QByteArray statement_bytes(const statement_input& in, const QLocale& locale) {
+QByteArray statement_bytes(const StatementInput& in, const QLocale& locale) {
     QString text;
     for (const QString& line : statement_lines(in, locale)) {
         text += line + QStringLiteral("\r\n");

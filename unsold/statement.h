@@ -13,10 +13,10 @@
 #include <cstdint>
 
 // Everything the statement file prints, as it stands when the file is written.
-struct statement_input {
-    const product_table& tbl_add;
+struct StatementInput {
+    const ProductTable& tbl_add;
     std::int16_t xmax = 1; // products are slots 1 to xmax - 1
-    const product_table& tbl_unrez;
+    const ProductTable& tbl_unrez;
     std::int16_t ymax = 1; // unrealized products are slots 1 to ymax - 1
     FixedText<6> ctrl_date;
     QString total_text; // the text of the total label
@@ -31,10 +31,10 @@ QString statement_title();
 QString product_line(const product& p, const QLocale& locale = QLocale::system());
 
 // The statement's lines, without line ends.
-QStringList statement_lines(const statement_input& in, const QLocale& locale = QLocale::system());
+QStringList statement_lines(const StatementInput& in, const QLocale& locale = QLocale::system());
 
 // The file's bytes: every line followed by CR LF, in Windows-1251, without a byte-order mark.
-QByteArray statement_bytes(const statement_input& in, const QLocale& locale = QLocale::system());
+QByteArray statement_bytes(const StatementInput& in, const QLocale& locale = QLocale::system());
 
 // The save dialog's path with ".txt" appended unless the fourth character from the end of its
 // file name is a point ("report" -> "report.txt", "report.doc" stays, "a.md" -> "a.md.txt").

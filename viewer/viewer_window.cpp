@@ -70,7 +70,7 @@ std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& fi
 }
 
 Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs(dialogs), path(path),
+    : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs_(dialogs), path(path),
       handler(handler) {
     ui->setupUi(this);
     // Shown beside the program that started it, the viewer leaves the input focus there.
@@ -80,15 +80,15 @@ Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QW
     ui->m_zoom_in->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     ui->m_zoom_out->setShortcuts({QKeySequence(QStringLiteral("Ctrl+-"))});
-    connect(ui->m_print, &QAction::triggered, this, &Viewer::on_m_print_triggered);
-    connect(ui->m_pdf, &QAction::triggered, this, &Viewer::on_m_pdf_triggered);
-    connect(ui->m_open_with, &QAction::triggered, this, &Viewer::on_m_open_with_triggered);
+    connect(ui->m_print, &QAction::triggered, this, &Viewer::m_print_click);
+    connect(ui->m_pdf, &QAction::triggered, this, &Viewer::m_pdf_click);
+    connect(ui->m_open_with, &QAction::triggered, this, &Viewer::m_open_with_click);
     connect(ui->m_close, &QAction::triggered, this, &QWidget::close);
     connect(ui->m_zoom_in, &QAction::triggered, this, [this] { zoom_by(1); });
     connect(ui->m_zoom_out, &QAction::triggered, this, [this] { zoom_by(-1); });
     connect(ui->m_zoom_reset, &QAction::triggered, this,
             [this] { zoom_by(static_cast<int>(normal_points - zoom_point_size())); });
-    connect(ui->m_about, &QAction::triggered, this, &Viewer::on_m_about_triggered);
+    connect(ui->m_about, &QAction::triggered, this, &Viewer::m_about_click);
     ui->txt_view->viewport()->installEventFilter(this);
     ui->txt_view->setFont(fixed_font(normal_points));
 
@@ -173,7 +173,7 @@ void Viewer::load() {
 }
 
 void Viewer::report_open_error() {
-    dialogs.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs_.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void Viewer::zoom_by(int steps) {
@@ -245,7 +245,7 @@ std::optional<FileError> Viewer::save_pdf(const QString& pdf_path) {
     return error;
 }
 
-void Viewer::on_m_print_triggered() {
+void Viewer::m_print_click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QFileInfo(path).fileName());
@@ -256,30 +256,30 @@ void Viewer::on_m_print_triggered() {
     }
     const PrintEnd end = print_to(printer);
     if (end == PrintEnd::Failed || printer.printerState() == QPrinter::Error) {
-        dialogs.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
-                        error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
+                         error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
-void Viewer::on_m_pdf_triggered() {
+void Viewer::m_pdf_click() {
     const QFileInfo info(path);
     const FileRequest request{QStringLiteral("Сохранить как PDF"),
                               info.completeBaseName() + QStringLiteral(".pdf"),
                               QStringLiteral("*.pdf"), info.absolutePath()};
     // A name without an extension gets ".pdf"; the question about that file comes from the seam.
     const std::optional<QString> target =
-        ask_save_path(dialogs, this, request, [](const QString& chosen) {
+        ask_save_path(dialogs_, this, request, [](const QString& chosen) {
             return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
         });
     if (!target) {
         return;
     }
     if (const std::optional<FileError> error = save_pdf(*target)) {
-        dialogs.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs_.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }
 }
 
-void Viewer::on_m_open_with_triggered() {
+void Viewer::m_open_with_click() {
     auto* process = new QProcess(this);
     process->setProgram(handler);
     process->setArguments({path});
@@ -315,18 +315,18 @@ void Viewer::on_m_open_with_triggered() {
 }
 
 void Viewer::report_handler_failure(const QString& reason) {
-    dialogs.message(this,
-                    QStringLiteral("Не удалось открыть файл в другой программе\r\n") + path +
-                        QStringLiteral("\r\n") + reason,
-                    error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs_.message(this,
+                     QStringLiteral("Не удалось открыть файл в другой программе\r\n") + path +
+                         QStringLiteral("\r\n") + reason,
+                     error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-void Viewer::on_m_about_triggered() {
-    dialogs.message(this,
-                    QStringList{QStringLiteral("Просмотр справки"),
-                                QStringLiteral("Программа просмотра текстовых файлов в кодировке "
-                                               "Windows-1251"),
-                                QStringLiteral("из прикладного пакета 'Квадрига'.")}
-                        .join(QChar('\r')),
-                    QStringLiteral("О программе"), MsgIcon::Information, MsgButtons::Ok);
+void Viewer::m_about_click() {
+    dialogs_.message(this,
+                     QStringList{QStringLiteral("Просмотр справки"),
+                                 QStringLiteral("Программа просмотра текстовых файлов в кодировке "
+                                                "Windows-1251"),
+                                 QStringLiteral("из прикладного пакета 'Квадрига'.")}
+                         .join(QChar('\r')),
+                     QStringLiteral("О программе"), MsgIcon::Information, MsgButtons::Ok);
 }

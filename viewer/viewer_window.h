@@ -60,13 +60,13 @@ private:
     void report_handler_failure(const QString& reason);
     PrintEnd print_with(QPagedPaintDevice& device, const PrintTexts& texts);
 
-    void on_m_print_triggered();
-    void on_m_pdf_triggered();
-    void on_m_open_with_triggered();
-    void on_m_about_triggered();
+    void m_print_click();
+    void m_pdf_click();
+    void m_open_with_click();
+    void m_about_click();
 
     std::unique_ptr<Ui::Viewer> ui;
-    Dialogs& dialogs;
+    Dialogs& dialogs_;
     QString path;
     QString handler;
     ViewFile file;

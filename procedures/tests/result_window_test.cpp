@@ -96,7 +96,7 @@ TEST(ResultWindow, TimerShadesTheRectangle) {
     int tick = 124;
     auto window = std::make_unique<Result>(1, tick);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->on_text_timer_timer();
+    window->text_timer_timer();
     EXPECT_EQ(window->sh_enabled()->fillColour(), QColor(130, 130, 130));
     EXPECT_EQ(window->sh_enabled()->borderWidth(), 1);
     // The timer object drives the same handler.
@@ -105,10 +105,10 @@ TEST(ResultWindow, TimerShadesTheRectangle) {
     EXPECT_EQ(window->sh_enabled()->fillColour(), QColor(131, 131, 131));
     EXPECT_EQ(window->sh_enabled()->borderWidth(), 2);
     tick = 249;
-    window->on_text_timer_timer();
+    window->text_timer_timer();
     EXPECT_EQ(window->sh_enabled()->fillColour(), QColor(255, 255, 255));
     EXPECT_EQ(window->sh_enabled()->borderWidth(), 2);
-    window->on_text_timer_timer();
+    window->text_timer_timer();
     EXPECT_EQ(window->sh_enabled()->fillColour(), QColor(253, 253, 253));
     EXPECT_EQ(window->sh_enabled()->borderWidth(), 1);
 }
@@ -129,7 +129,7 @@ TEST(ResultWindow, AnimationContinuesAfterReopening) {
     QPointer<Result> first = window.open_result();
     ASSERT_TRUE(first);
     for (int i = 0; i < 3; ++i) {
-        first->on_text_timer_timer();
+        first->text_timer_timer();
     }
     EXPECT_EQ(window.result_tick, 3);
     first->close();
@@ -141,7 +141,7 @@ TEST(ResultWindow, AnimationContinuesAfterReopening) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->lbl_rez()->text(), QStringLiteral("По заданному коду выбытия выбыло:\n\n"
                                                         "       2\n\n      человек(а)."));
-    second->on_text_timer_timer();
+    second->text_timer_timer();
     EXPECT_EQ(window.result_tick, 4);
     EXPECT_EQ(second->sh_enabled()->fillColour(), QColor(251, 251, 251));
 }

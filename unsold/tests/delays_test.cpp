@@ -41,7 +41,7 @@ TEST(Delays, MonthsFromThePlannedToTheControlMonthAndTheirGroups) {
         {"032006", 24, "свыше 12 мес."}, {"002005", 9, "6–12 мес."}, // only the year chosen
         {"032004", 0, "до 3 мес."},      {"022004", -1, "до 3 мес."},
     };
-    const age_bounds bounds;
+    const AgeBounds bounds;
     for (const Case& c : cases) {
         const double months = delay_months(date(c.control), date("032004"));
         EXPECT_EQ(months, c.months) << c.control;
@@ -53,11 +53,11 @@ TEST(Delays, MonthsFromThePlannedToTheControlMonthAndTheirGroups) {
 }
 
 TEST(Delays, TheGroupsAreNamedAfterTheirBoundsAndSayExactlyWhatTheyCount) {
-    const age_bounds usual;
+    const AgeBounds usual;
     const QStringList labels{"до 3 мес.", "3–6 мес.", "6–12 мес.", "свыше 12 мес."};
     const QStringList months{"не более 3", "более 3, не более 6", "более 6, не более 12",
                              "более 12"};
-    const age_bounds own{{1, 2, 24}};
+    const AgeBounds own{{1, 2, 24}};
     const QStringList own_labels{"до 1 мес.", "1–2 мес.", "2–24 мес.", "свыше 24 мес."};
     for (int g = 0; g < age_group_count; ++g) {
         EXPECT_EQ(age_group_label(g, usual), labels[g]);
@@ -113,7 +113,7 @@ TEST(Delays, SharesAddUpToExactlyOneHundredPerCent) {
 }
 
 TEST(Delays, ValuesAreTheStepsOfTheStatementsTotal) {
-    product_table t;
+    ProductTable t;
     // 10 × 1500 = 15000; 1 × 1 = 1; 1 × 0.5 = 0.5, which takes the odd total 15001 to the even
     // 15002, so it adds 1; 3 × 2.5 = 7.5, which takes 15002 to 15010 (halves to even), adding 8.
     t[1] = item("Стол", 10, 1500, "032004");
@@ -121,7 +121,7 @@ TEST(Delays, ValuesAreTheStepsOfTheStatementsTotal) {
     t[3] = item("Шуруп", 1, 0.5f, "112004");
     t[4] = item("Шкаф", 3, 2.5f, "062003");
     const FixedText<6> control = date("062005");
-    const delay_report r = delays_of(t, 5, control, age_bounds{});
+    const DelayReport r = delays_of(t, 5, control, AgeBounds{});
     ASSERT_EQ(r.lines.size(), 4);
     const double values[] = {15000, 1, 1, 8};
     const double months[] = {15, 1, 7, 24};
@@ -143,11 +143,11 @@ TEST(Delays, ValuesAreTheStepsOfTheStatementsTotal) {
 }
 
 TEST(Delays, TheTableForCopyAndCsv) {
-    product_table t;
+    ProductTable t;
     t[1] = item("Стол письменный", 10, 1500, "032004");
     t[2] = item("Полка", 12, 12.5f, "0105");
     t[3] = item("Возврат", -1, 100, "052005");
-    const delay_report r = delays_of(t, 4, date("062005"), age_bounds{});
+    const DelayReport r = delays_of(t, 4, date("062005"), AgeBounds{});
     const TextTable expected{
         {"Просрочка реализации"},
         {"Контрольная дата", "062005"},
@@ -166,11 +166,11 @@ TEST(Delays, TheTableForCopyAndCsv) {
         {"2", "Полка", "12", "12,5", "0105", "150", "24005", "свыше 12 мес."},
         {"3", "Возврат", "-1", "100", "052005", "-100", "1", "до 3 мес."},
     };
-    EXPECT_EQ(delays_table(r, age_bounds{}, russian), expected);
+    EXPECT_EQ(delays_table(r, AgeBounds{}, russian), expected);
 }
 
 TEST(Delays, NoUnrealizedProductsGiveEmptyGroupsAndNoShares) {
-    const delay_report r = delays_of(product_table{}, 1, date("062005"), age_bounds{});
+    const DelayReport r = delays_of(ProductTable{}, 1, date("062005"), AgeBounds{});
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_EQ(r.total, 0);
     EXPECT_FALSE(r.shares);

@@ -161,7 +161,7 @@ TEST_F(DelaysWindowTest, NewBoundsRegroupTheLinesAndRenameTheGroups) {
     third->setFocus();
     third->selectAll();
     QTest::keyClicks(third, "24");
-    EXPECT_EQ(w.open_delays()->bounds(), (age_bounds{{3, 6, 24}}));
+    EXPECT_EQ(w.open_delays()->bounds(), (AgeBounds{{3, 6, 24}}));
     EXPECT_EQ(cells("tbl_lines")[2][7], QStringLiteral("6–24 мес."));
     EXPECT_EQ(cells("tbl_lines")[3][7], QStringLiteral("свыше 24 мес."));
     EXPECT_EQ(cells("tbl_groups")[2].mid(0, 4),

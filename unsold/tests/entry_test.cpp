@@ -19,7 +19,7 @@ TEST(EntryFilters, QuantityIsTheDigitOnlyFilterOfFive) {
         {"99999", "", 0}, {"-9999", "-9999", -9999}, {"", "", 0},
     };
     for (const Case& c : cases) {
-        const col_entry e = filter_col(QString::fromLatin1(c.text));
+        const ColEntry e = filter_col(QString::fromLatin1(c.text));
         EXPECT_EQ(e.text, QString::fromLatin1(c.kept)) << c.text;
         EXPECT_EQ(e.value, c.value) << c.text;
     }
@@ -37,7 +37,7 @@ TEST(EntryFilters, PriceTakesAnyTextOfSixCharacters) {
         {"9e99", "", 0},         {"3e38", "3e38", 3e38f}, {"0.1", "0.1", 0.1f},
     };
     for (const Case& c : cases) {
-        const price_entry e = filter_price(QString::fromLatin1(c.text));
+        const PriceEntry e = filter_price(QString::fromLatin1(c.text));
         EXPECT_EQ(e.text, QString::fromLatin1(c.kept)) << c.text;
         EXPECT_EQ(e.value, c.value) << c.text;
     }
@@ -95,7 +95,7 @@ TEST(Rows, OnlyBlanksAreRemovedAtTheEnds) {
 }
 
 TEST(ControlDate, ChoicesReplaceOnlyTheirPart) {
-    control_date d;
+    ControlDate d;
     EXPECT_EQ(d.ctrl_date.raw(), QStringLiteral("000000"));
     EXPECT_EQ(d.label(), QStringLiteral("Контрольная Дата:\r\n000000"));
     d.choose_month(QStringLiteral("03 - Март"));

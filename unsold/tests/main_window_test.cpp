@@ -408,8 +408,8 @@ TEST_F(Window, TheFiftyFirstProductIsRefusedAndClearAllBlanksAll) {
     EXPECT_EQ(label("lb_rez"), QStringLiteral("Общая сумма =  100"));
 
     QTest::mouseClick(button("btn_clear"), Qt::LeftButton);
-    EXPECT_EQ(w.tbl_add, product_table{});
-    EXPECT_EQ(w.tbl_unrez, product_table{});
+    EXPECT_EQ(w.tbl_add, ProductTable{});
+    EXPECT_EQ(w.tbl_unrez, ProductTable{});
     EXPECT_EQ(w.tbl_add[50].pdate.raw(), QString(6, ' '));
     EXPECT_EQ(w.xmax, 1);
     EXPECT_EQ(w.ymax, 1);

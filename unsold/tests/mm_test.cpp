@@ -47,7 +47,7 @@ TEST(IsUnrez, PlannedDateBeforeTheControlDate) {
         {"062005", "      ", -1},
     };
     for (const Case& c : cases) {
-        product_table table;
+        ProductTable table;
         table[7] = make(c.planned);
         EXPECT_EQ(is_unrez(date6(c.control), table, 7), c.expected)
             << c.control << " " << c.planned;
@@ -76,7 +76,7 @@ TEST(UnrezTotal, RoundsEachStepHalfToEven) {
     };
     const FixedText<6> control = date6("062005");
     for (const Case& c : cases) {
-        product_table table;
+        ProductTable table;
         std::int16_t ymax = 1;
         for (const product& p : c.products) {
             table[ymax++] = p;
@@ -86,7 +86,7 @@ TEST(UnrezTotal, RoundsEachStepHalfToEven) {
 }
 
 TEST(UnrezTotal, StaysExactBeyondThirtyTwoBits) {
-    product_table table;
+    ProductTable table;
     table[1] = make("012005", 32767, 999999);
     table[2] = make("012005", 32767, 999999);
     EXPECT_EQ(unrez_total(date6("062005"), table, 3), 2.0 * 32767 * 999999);

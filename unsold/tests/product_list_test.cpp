@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 // Readable refused lines in failure messages.
-void PrintTo(const refused_line& r, std::ostream* out) {
+void PrintTo(const RefusedLine& r, std::ostream* out) {
     *out << r.line << ": " << r.reason.toStdString();
 }
 
@@ -18,8 +18,8 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 // A product as the entry makes it from the four texts typed into its boxes.
 product typed(const char* name, const char* col, const char* price, const char* date) {
-    const entry_values in = filter_entry_texts(QString::fromUtf8(name), QString::fromUtf8(col),
-                                               QString::fromUtf8(price), QString::fromUtf8(date));
+    const EntryValues in = filter_entry_texts(QString::fromUtf8(name), QString::fromUtf8(col),
+                                              QString::fromUtf8(price), QString::fromUtf8(date));
     EXPECT_TRUE(refuse_add(in).isEmpty()) << name;
     return entry_product(in);
 }
@@ -29,7 +29,7 @@ QByteArray utf8(const char* text) {
 }
 
 TEST(ProductList, WritesTheHeadingAndOneProductALineAsASpreadsheetReadsIt) {
-    product_table t;
+    ProductTable t;
     t[1] = typed("Стол письменный", "10", "1500", "032004");
     t[2] = typed("Полка", "12", "12.5", "0105");
     t[3] = typed("Шкаф; \"Дуб\"", "-3", "0.5", "122004");
@@ -71,17 +71,17 @@ TEST(ProductList, ASavedListOpensToTheSameProductsAndSavesToTheSameBytes) {
         {"Латиница and ёЁ", "1 2", "1.2345", "12 345"},
     };
     for (const QLocale& locale : {russian, english}) {
-        product_table t;
+        ProductTable t;
         std::int16_t xmax = 1;
         for (const Typed& r : rows) {
             t[xmax++] = typed(r.name, r.col, r.price, r.date);
         }
         const QByteArray bytes = product_list_bytes(t, xmax, locale);
-        const product_list_read read = read_product_list(bytes, product_table::capacity);
+        const ProductListRead read = read_product_list(bytes, ProductTable::capacity);
         EXPECT_FALSE(read.not_a_list);
-        EXPECT_EQ(read.refused, QList<refused_line>{});
+        EXPECT_EQ(read.refused, QList<RefusedLine>{});
         ASSERT_EQ(read.products.size(), xmax - 1);
-        product_table again;
+        ProductTable again;
         for (qsizetype i = 0; i < read.products.size(); ++i) {
             EXPECT_EQ(read.products[i], t[int(i) + 1]) << rows[i].name;
             again[int(i) + 1] = read.products[i];
@@ -133,9 +133,9 @@ TEST(ProductList, NamesEveryRefusedLineWithItsReason) {
                                  "Ровно сорок один знак в названии товара 41;1;2;012005\r\n" // 22
                                  ";;;032004\r\n"                                             // 23
                                  "\"Незакрытая;1;2;012005\r\n");                             // 24
-    const product_list_read read = read_product_list(file, product_table::capacity);
+    const ProductListRead read = read_product_list(file, ProductTable::capacity);
     EXPECT_FALSE(read.not_a_list);
-    const QList<refused_line> expected{
+    const QList<RefusedLine> expected{
         {4, "нет названия"},
         {5, "количество не оканчивается цифрой"},
         {6, "количество длиннее 5 знаков"},
@@ -182,7 +182,7 @@ TEST(ProductList, ReadsWhatASpreadsheetSaves) {
         {"Windows-1251", russian_excel},
     };
     for (const Case& c : cases) {
-        const product_list_read read = read_product_list(c.bytes, product_table::capacity);
+        const ProductListRead read = read_product_list(c.bytes, ProductTable::capacity);
         EXPECT_FALSE(read.not_a_list) << c.name;
         EXPECT_TRUE(read.refused.isEmpty()) << c.name;
         ASSERT_EQ(read.products.size(), 1) << c.name;
@@ -195,7 +195,7 @@ TEST(ProductList, AFileWithoutTheHeadingIsNoListAndGivesNothing) {
          {QByteArray(), utf8("Стол;10;1500;032004\r\n"),
           to_cp1251(QStringLiteral("Справка о нереализованной продукции.\r\n")),
           utf8("Название;Количество;Цена\r\nСтол;10;1500;032004\r\n")}) {
-        const product_list_read read = read_product_list(bytes, product_table::capacity);
+        const ProductListRead read = read_product_list(bytes, ProductTable::capacity);
         EXPECT_EQ(read.not_a_list,
                   QStringLiteral("первая строка не «Название;Количество;Цена;Плановая дата»: "
                                  "это не список товаров"))
@@ -209,19 +209,19 @@ TEST(ProductList, ProductsBeyondTheFreeSlotsAreRefusedAsTheFullListRefusesThem) 
     const QByteArray file = utf8("Название;Количество;Цена;Плановая дата\r\n"
                                  "А;1;1;012005\r\nБ;1;1;012005\r\nВ;0;1;012005\r\n"
                                  "Г;1;1;012005\r\nД;1;1;012005\r\n");
-    const product_list_read read = read_product_list(file, 2);
+    const ProductListRead read = read_product_list(file, 2);
     ASSERT_EQ(read.products.size(), 2);
     EXPECT_EQ(read.products[1].name.raw().trimmed(), QStringLiteral("Б"));
-    const QList<refused_line> expected{{4, "количество равно 0"},
-                                       {5, "список уже полон: 50 товаров"},
-                                       {6, "список уже полон: 50 товаров"}};
+    const QList<RefusedLine> expected{{4, "количество равно 0"},
+                                      {5, "список уже полон: 50 товаров"},
+                                      {6, "список уже полон: 50 товаров"}};
     EXPECT_EQ(read.refused, expected);
 }
 
 TEST(ProductList, TheMessageNamesRangesOfLinesAndCountsWhatItLeavesOut) {
-    const QList<refused_line> refused{{4, "нет цены"}, {5, "нет цены"}, {6, "нет даты"},
-                                      {8, "нет цены"}, {52, "полон"},   {53, "полон"},
-                                      {54, "полон"}};
+    const QList<RefusedLine> refused{{4, "нет цены"}, {5, "нет цены"}, {6, "нет даты"},
+                                     {8, "нет цены"}, {52, "полон"},   {53, "полон"},
+                                     {54, "полон"}};
     EXPECT_EQ(refused_lines_message(QStringLiteral("товары.csv"), 3, refused),
               QStringLiteral("Из файла товары.csv в список добавлено товаров: 3.\r\n"
                              "Не добавлены:\r\n"
@@ -253,12 +253,12 @@ TEST(ProductList, CsvIsAddedToANameWithoutAnExtension) {
 }
 
 TEST(CsvRecords, QuotedFieldsKeepSeparatorsQuotesAndLineBreaks) {
-    const QList<csv_record> records =
+    const QList<CsvRecord> records =
         csv_records(QStringLiteral("a;\"b;\"\"c\"\"\"\r\n\"d\ne\";f\n\ng;\r\n"), QChar(';'));
-    const QList<csv_record> expected{{1, {"a", "b;\"c\""}, false},
-                                     {2, {"d\ne", "f"}, false},
-                                     {4, {""}, false},
-                                     {5, {"g", ""}, false}};
+    const QList<CsvRecord> expected{{1, {"a", "b;\"c\""}, false},
+                                    {2, {"d\ne", "f"}, false},
+                                    {4, {""}, false},
+                                    {5, {"g", ""}, false}};
     EXPECT_EQ(records, expected);
 }
 

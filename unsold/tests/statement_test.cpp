@@ -20,18 +20,18 @@ product make(const QString& name, std::int16_t col, float price, const QString& 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
 TEST(Statement, WorkedExampleByteForByte) {
-    product_table all;
+    ProductTable all;
     all[1] = make(QStringLiteral("Стол письменный"), 10, 1500, QStringLiteral("032004"));
     all[2] = make(QStringLiteral("Стул"), 25, 350, QStringLiteral("112005"));
-    product_table unrez;
+    ProductTable unrez;
     unrez[1] = all[1];
-    const statement_input in{all,
-                             3,
-                             unrez,
-                             2,
-                             FixedText<6>::stored(QStringLiteral("062005")),
-                             QStringLiteral("Общая сумма =  15000"),
-                             QDate(2024, 12, 21)};
+    const StatementInput in{all,
+                            3,
+                            unrez,
+                            2,
+                            FixedText<6>::stored(QStringLiteral("062005")),
+                            QStringLiteral("Общая сумма =  15000"),
+                            QDate(2024, 12, 21)};
     const char* expected = worked_statement;
     const QByteArray bytes = statement_bytes(in, russian);
     EXPECT_EQ(bytes, to_cp1251(QString::fromUtf8(expected)));
@@ -40,14 +40,14 @@ TEST(Statement, WorkedExampleByteForByte) {
 }
 
 TEST(Statement, EmptyTablesBeforeAnyChoice) {
-    const product_table none;
-    const statement_input in{none,
-                             1,
-                             none,
-                             1,
-                             FixedText<6>::stored(QStringLiteral("000000")),
-                             QStringLiteral(" Общая сумма :"),
-                             QDate(2025, 1, 2)};
+    const ProductTable none;
+    const StatementInput in{none,
+                            1,
+                            none,
+                            1,
+                            FixedText<6>::stored(QStringLiteral("000000")),
+                            QStringLiteral(" Общая сумма :"),
+                            QDate(2025, 1, 2)};
     const QStringList lines = statement_lines(in, russian);
     ASSERT_EQ(lines.size(), 15);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Дата создания: 02.01.2025")));
@@ -89,16 +89,16 @@ TEST(Statement, ProductLineForms) {
 }
 
 TEST(Statement, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    product_table all;
+    ProductTable all;
     all[1] = make(QStringLiteral("Чай №1 ☕"), 1, 1, QStringLiteral("012005"));
-    const product_table none;
-    const statement_input in{all,
-                             2,
-                             none,
-                             1,
-                             FixedText<6>::stored(QStringLiteral("062005")),
-                             QString(),
-                             QDate(2024, 12, 21)};
+    const ProductTable none;
+    const StatementInput in{all,
+                            2,
+                            none,
+                            1,
+                            FixedText<6>::stored(QStringLiteral("062005")),
+                            QString(),
+                            QDate(2024, 12, 21)};
     const QByteArray bytes = statement_bytes(in, russian);
     EXPECT_TRUE(bytes.contains(to_cp1251(QStringLiteral("Чай №1 ?"))));
 }
