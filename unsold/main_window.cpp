@@ -119,6 +119,9 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
     connect(ui->m_save_list, &QAction::triggered, this, &MW::on_m_save_list_click);
     connect(ui->m_delays, &QAction::triggered, this, &MW::on_m_delays_click);
     name_list_items_without_padding(this);
+    head_columns_by_first_row({ui->lst_name_add, ui->lst_col_add, ui->lst_price_add,
+                               ui->lst_date_add, ui->lst_name_unrez, ui->lst_col_unrez,
+                               ui->lst_price_unrez, ui->lst_date_unrez});
 
     // btn_add is the window's default button. A main window has none of its own, so the Enter
     // key is a window shortcut; it also reaches the text boxes, which do not claim it.
