@@ -7,7 +7,9 @@ procedures and moments with a file on the command line and unsold bare, then che
 AT-SPI: the files named at start are open; the result window and the register editor are
 windows with their captions; decorative pictures have no name; the result window's label has
 the focus once a count wrote it; unsold's drop-down lists are named «Месяц» and «Год»; list
-items are named without their padding blanks.
+items are named without their padding blanks; each code item is described by its row's cipher
+and count, also after a sort; unsold's heading rows are column headings; no name in the
+windows holds blanks at either end, two blanks in a row or a line break.
 """
 import os
 import struct
@@ -85,6 +87,15 @@ def item_names(lst):
     return [child.name for child in lst]
 
 
+def padded_names(window):
+    return ["%s %r" % (n.getRoleName(), n.name) for n in walk(window)
+            if n.name and n.name != " ".join(n.name.split())]
+
+
+def descriptions(lst):
+    return [child.description for child in lst]
+
+
 def nameless_pictures(window):
     return [n.name for n in walk(window) if n.getRoleName() in ("image", "icon") and n.name]
 
@@ -134,13 +145,29 @@ try:
         ciphers = find(main, "list", "Шифр предприятия")
         check(item_names(ciphers) == ["A1", "Завод", "B"],
               "cipher items named without padding: %s" % item_names(ciphers))
+        check(descriptions(codes) == ["Шифр предприятия: A1, выбыло: 3",
+                                      "Шифр предприятия: Завод, выбыло: 4",
+                                      "Шифр предприятия: B, выбыло: 6"],
+              "code items described by their rows: %s" % descriptions(codes))
+        check(padded_names(main) == [], "procedures' names are plain: %s" % padded_names(main))
+        press(find(main, "push button", "по убыванию кодов выбытия"))
+        wait_for(lambda: item_names(codes)[0] == "12", "the sort by falling codes")
+        check(descriptions(codes)[0] == "Шифр предприятия: Завод, выбыло: 4",
+              "the code item's description follows the sort: %s" % descriptions(codes))
+        press(find(main, "push button", "по возрастанию кодов выбытия"))
+        wait_for(lambda: item_names(codes)[2] == "12", "the sort by rising codes")
+        check(descriptions(codes)[2] == "Шифр предприятия: Завод, выбыло: 4",
+              "the code item's description follows the sort: %s" % descriptions(codes))
         click(codes[0])
         calc = find(main, "push button", "Подсчёт числа выбывших по заданному коду выбытия")
         wait_for(lambda: calc.getState().contains(pyatspi.STATE_ENABLED), "a code is chosen")
         press(calc)
-        result = wait_for(lambda: window_named(app, " " * 44 + "Результат"), "the result window")
+        result = wait_for(lambda: window_named(app, "Результат"),
+                          "the result window, named by its caption without the centring blanks")
         if result:
             check(is_window(result), "the result window is a window: %s" % result.getRoleName())
+            check(padded_names(result) == [],
+                  "the result window's names are plain: %s" % padded_names(result))
             label = find(result, "label")
             check(label is not None and "9" in label.name and "человек(а)." in label.name,
                   "the result label holds the total: %r" % (label.name if label else None))
@@ -167,6 +194,14 @@ try:
     if main:
         combos = [n.name for n in walk(main) if n.getRoleName() == "combo box"]
         check(sorted(combos) == ["Год", "Месяц"], "unsold's drop-downs are named: %s" % combos)
+        lists = [n for n in walk(main) if n.getRoleName() == "list" and ", " in n.name]
+        # Qt gives a column heading AT-SPI's role of a table's column header.
+        heads = sorted((l[0].getRoleName(), l[0].name) for l in lists if l.childCount == 1)
+        check(len(lists) == 8 and heads == sorted(
+            [("table column header", h) for h in ("Название", "Количество", "Цена",
+                                                  "Плановая Дата")] * 2),
+              "unsold's heading rows are column headings: %s" % heads)
+        check(padded_names(main) == [], "unsold's names are plain: %s" % padded_names(main))
 
     # moments with a measurement file named on the command line.
     rows = os.path.join(work, "m.dat")
@@ -180,6 +215,7 @@ try:
         xs = find(main, "list", "Значения Xi")
         check(xs is not None and item_names(xs) == ["12", "1.5"],
               "moments' items named without padding: %s" % (item_names(xs) if xs else None))
+        check(padded_names(main) == [], "moments' names are plain: %s" % padded_names(main))
 finally:
     for p in started:
         p.kill()

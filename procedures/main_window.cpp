@@ -107,6 +107,9 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->btn_Calc, &QPushButton::clicked, this, &MW::btn_Calc_click);
     enter_presses_focused_button(this);
     name_list_items_without_padding(this);
+    // Only the code list takes the focus: each code tells a screen reader the rest of its row.
+    describe_items_by_row(ui->code_list, {{QStringLiteral("Шифр предприятия"), ui->shif_list},
+                                          {QStringLiteral("выбыло"), ui->col_list}});
 
     form_load();
 }

@@ -119,6 +119,10 @@ MW::MW(Dialogs& dialogs, std::function<QDate()> today_, QWidget* parent)
     connect(ui->m_save_list, &QAction::triggered, this, &MW::m_save_list_click);
     connect(ui->m_delays, &QAction::triggered, this, &MW::m_delays_click);
     name_list_items_without_padding(this);
+    // Row 0 of every list is its heading (head_lists puts it back whenever a list is emptied).
+    head_columns_by_first_row({ui->lst_name_add, ui->lst_col_add, ui->lst_price_add,
+                               ui->lst_date_add, ui->lst_name_unrez, ui->lst_col_unrez,
+                               ui->lst_price_unrez, ui->lst_date_unrez});
 
     // btn_add is the window's default button. A main window has none of its own, so the Enter
     // key is a window shortcut; it also reaches the text boxes, which do not claim it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "read_only_table.h"
 
+#include "accessibility.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -18,6 +20,10 @@ void fill_table(QTableWidget* table, const QStringList& columns, const QStringLi
         for (int c = 0; c < cells[r].size(); ++c) {
             auto* item = new QTableWidgetItem(cells[r][c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A number's leading blank, a typed name's double blank reach no screen reader.
+            if (spoken_text(cells[r][c]) != cells[r][c]) {
+                item->setData(Qt::AccessibleTextRole, spoken_text(cells[r][c]));
+            }
             table->setItem(r, c, item);
         }
     }
