@@ -5,8 +5,8 @@
 #include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "pareto_chart.h"
 #include "menu_click.h"
+#include "pareto_chart.h"
 #include "result_window.h"
 
 #include <QAction>
@@ -21,9 +21,9 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
