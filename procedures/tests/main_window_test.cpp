@@ -65,7 +65,7 @@ protected:
 
     QString register_file(const QByteArray& contents) {
         const QString path = dir.filePath(QStringLiteral("r%1.dat").arg(++files));
-        write_bytes(path, contents);
+        EXPECT_TRUE(write_file(path, contents)) << qPrintable(path);
         return path;
     }
     void open(const QString& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fake_dialogs.h"
+#include "test_files.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,10 +59,6 @@ private:
     rlimit old_{};
 };
 
-// Writes `bytes` to a new file at `path`; false on failure.
-bool write_file(const QString& path, const QByteArray& bytes);
-// The whole content of a file (empty when it cannot be read).
-QByteArray read_file(const QString& path);
 // A file of `size` bytes that holds no data blocks (all zeros when read).
 bool make_sparse_file(const QString& path, qint64 size);
 // `size` pseudo-random bytes, the same for the same seed.
