@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -823,7 +826,8 @@ TEST_F(MainWindow, ProgramOutlivesTheMainWindowWhileTheResultIsOpen) {
     EXPECT_EQ(after_result, 1);
 }
 
-TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
+// Ctrl+N opens the editor as a window of its own, once; after it is closed a fresh one opens.
+TEST_F(MainWindow, EditorIsOpenedOnceAndAfreshAfterItIsClosed) {
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
     QPointer<AddCreate> editor = window->open_editor();
     ASSERT_TRUE(editor);
@@ -840,33 +844,55 @@ TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
     EXPECT_EQ(window->open_editor()->rec_count, 1);
 }
 
-// After a count the result window is the active window in front, also when it was open already
-// and the main window had been brought over it: Esc then closes it.
-TEST_F(MainWindow, CountBringsTheResultWindowToTheFront) {
-    open_rows({{"A", "7", 3}, {"B", "7", 4}});
-    click_row(list("code_list"), 0);
-    for (int count = 1; count <= 2; ++count) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        button("btn_Calc")->click();
-        QPointer<Result> result = window->open_result();
-        ASSERT_TRUE(result);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(result.data())) << "count " << count;
-    }
-    QPointer<Result> result = window->open_result();
-    QTest::keyClick(result.data(), Qt::Key_Escape);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(result);
+// A command that brings its window to the front, and that window.
+struct FrontCase {
+    const char* name;
+    void (*command)(MW&);
+    QWidget* (*shown)(const MW&);
+};
+void PrintTo(const FrontCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(MainWindow, ShowResultsBringsTheResultWindowToTheFront) {
-    action("fl005")->trigger();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    action("fl005")->trigger();
-    ASSERT_TRUE(window->open_result());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window->open_result()));
+class WindowToTheFront : public MainWindow, public ::testing::WithParamInterface<FrontCase> {};
+
+// After its command the window is the active window in front, also when it was open already and
+// the main window had been brought over it; it is the same window then, and Esc closes it.
+TEST_P(WindowToTheFront, AfterItsCommand) {
+    open_rows({{"A", "7", 3}, {"B", "7", 4}});
+    click_row(list("code_list"), 0);
+    QPointer<QWidget> first;
+    for (const char* time : {"the first time", "again, from behind the main window"}) {
+        SCOPED_TRACE(time);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        GetParam().command(*window);
+        QWidget* shown = GetParam().shown(*window);
+        ASSERT_NE(shown, nullptr);
+        if (first) {
+            EXPECT_EQ(shown, first.data());
+        }
+        first = shown;
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+    }
+    QTest::keyClick(first.data(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, WindowToTheFront,
+    ::testing::Values(FrontCase{"TheEditorFromCreate",
+                                [](MW& w) { w.findChild<QAction*>("fl001")->trigger(); },
+                                [](const MW& w) -> QWidget* { return w.open_editor(); }},
+                      FrontCase{"TheResultWindowAfterACount",
+                                [](MW& w) { w.findChild<QPushButton*>("btn_Calc")->click(); },
+                                [](const MW& w) -> QWidget* { return w.open_result(); }},
+                      FrontCase{"TheResultWindowFromShowResults",
+                                [](MW& w) { w.findChild<QAction*>("fl005")->trigger(); },
+                                [](const MW& w) -> QWidget* { return w.open_result(); }}),
+    [](const ::testing::TestParamInfo<FrontCase>& info) { return std::string(info.param.name); });
 
 // The editor opens active with the focus in its cipher box, also when it was open already, so a
 // key typed for it never reaches the main window's code list.

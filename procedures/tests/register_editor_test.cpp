@@ -4,7 +4,7 @@
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
-#include "twips.h"
+#include "screen_pixels.h"
 #include "type_text.h"
 
 #include <QAccessible>
@@ -184,7 +184,7 @@ TEST_F(Editor, HasAFixedDialogFrameWithTheCloseBoxOnly) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
-    EXPECT_EQ(editor->size(), QSize(twips(7095), twips(3660)));
+    EXPECT_EQ(editor->size(), pixels_at_screen_dpi({473, 244}, {591, 305})); // 7095 x 3660 twips
     EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
     EXPECT_EQ(editor->parent(), nullptr);
     EXPECT_TRUE(editor->testAttribute(Qt::WA_QuitOnClose));
