@@ -794,40 +794,21 @@ TEST_F(Window, AFileNamedAtStartThatCannotBeOpenedIsToldAndCreatesNothing) {
     ASSERT_EQ(dialogs.calls.size(), 1);
     const QString offered_at_start = dialogs.calls[0].request.name;
 
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
-                            dir.filePath(QStringLiteral("link.dat"))));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600),
-              0);
-    struct Case {
-        const char* name;
-        QString path;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"a missing file", dir.filePath(QStringLiteral("typo.dat")), qt_error_string(ENOENT)},
-        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
-        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
-        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
-    };
+    const QList<UnopenablePath> cases = unopenable_paths(dir.path());
     const auto files = [this] {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System).join(' ').toStdString();
     };
     const std::string files_before = files();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const UnopenablePath& c : cases) {
+        SCOPED_TRACE(c.what);
         open_window(QLocale(QLocale::English, QLocale::UnitedStates));
         dialogs.calls.clear();
         w->open_start_file(c.path);
         EXPECT_EQ(files(), files_before);
-        ASSERT_EQ(dialogs.calls.size(), 1);
-        EXPECT_EQ(dialogs.calls[0].kind, Kind::Message);
-        EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не удалось открыть файл\r\n") +
-                                             QDir::toNativeSeparators(c.path) +
-                                             QStringLiteral("\r\n") + c.reason);
-        EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(dialogs.calls[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(dialogs.calls[0].buttons, MsgButtons::Ok);
+        expect_only_open_error(dialogs, c.path, c.reason);
+        if (HasFatalFailure()) {
+            return;
+        }
 
         EXPECT_EQ(w->windowTitle(), caption);
         EXPECT_EQ(label(), QStringLiteral("Всего записей:"));

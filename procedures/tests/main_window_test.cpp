@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_dialogs.h"
+#include "file_faults.h"
 #include "fit_label.h"
 #include "form_widgets.h"
 #include "helpers.h"
@@ -286,39 +287,20 @@ TEST_F(MainWindow, FileNamedAtStartOpensAsTheOpenCommandWould) {
 // window as at start, its next Open dialog offering no name. A folder or a FIFO is refused as
 // Open refuses it.
 TEST_F(MainWindow, AFileNamedAtStartThatCannotBeOpenedIsToldAndCreatesNothing) {
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
-                            dir.filePath(QStringLiteral("link.dat"))));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600),
-              0);
-    struct Case {
-        const char* name;
-        QString path;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"a missing file", dir.filePath(QStringLiteral("опечатка.dat")), qt_error_string(ENOENT)},
-        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
-        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
-        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
-    };
+    const QList<UnopenablePath> cases = unopenable_paths(dir.path());
     const QStringList files_before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const UnopenablePath& c : cases) {
+        SCOPED_TRACE(c.what);
         window = std::make_unique<MW>(dialogs);
         window->show();
         const QString greeting = window->status_text();
         dialogs.calls.clear();
         window->open_start_file(c.path);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), files_before);
-        ASSERT_EQ(dialogs.calls.size(), 1);
-        EXPECT_EQ(dialogs.calls[0].kind, FakeDialogs::Kind::Message);
-        EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не удалось открыть файл\r\n") +
-                                             QDir::toNativeSeparators(c.path) +
-                                             QStringLiteral("\r\n") + c.reason);
-        EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(dialogs.calls[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(dialogs.calls[0].buttons, MsgButtons::Ok);
+        expect_only_open_error(dialogs, c.path, c.reason);
+        if (HasFatalFailure()) {
+            return;
+        }
 
         EXPECT_EQ(window->status_text(), greeting);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Работа с кодами выбытия."));

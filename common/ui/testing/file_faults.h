@@ -76,6 +76,19 @@ QString last_reason(const FakeDialogs& dialogs);
 // The reason given for a path that is not a regular file.
 inline const QString not_a_regular_file = QStringLiteral("не является обычным файлом");
 
+// Paths in `folder` that a file named on the command line cannot be opened at, each with the
+// reason its open message gives: a missing file, a dangling link (to "nowhere.dat", which must
+// stay missing), a folder and a FIFO. The link, the folder and the FIFO are made here.
+struct UnopenablePath {
+    const char* what;
+    QString path;
+    QString reason;
+};
+QList<UnopenablePath> unopenable_paths(const QString& folder);
+// The only call to the dialogs was the message "Не удалось открыть файл", CR LF, the path, CR LF
+// and `reason`: title "Ошибка", exclamation, OK.
+void expect_only_open_error(const FakeDialogs& dialogs, const QString& path, const QString& reason);
+
 // The kinds of path that are not regular files, each made at a path in a folder the test owns:
 // a FIFO, a socket, a character device (a second null device; root only) and a symbolic link
 // that points to itself. `make` is false where the process cannot make that kind.
