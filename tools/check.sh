@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ./dev check: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (any finding ends the test), then the end-to-end suite (label e2e) on the normal build.
+# ./dev check: every tracked C++ file formatted by the repo's .clang-format, the whole test suite
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (any finding ends the test), then the
+# end-to-end suite (label e2e) on the normal build.
 set -euo pipefail
 root=$1
 jobs=${KV_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# The formatting first: it takes seconds, the builds take minutes. A file it names is mended
+# with `clang-format -i FILE`.
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t sources < <(git -C "$root" ls-files -- '*.cpp' '*.h')
+  if ! (cd "$root" && clang-format --dry-run --Werror "${sources[@]}"); then
+    echo "check: these files are not formatted by .clang-format; run clang-format -i on them"
+    exit 1
+  fi
+else
+  echo "check: not a git checkout; the formatting of the tracked files is not checked"
+fi
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)

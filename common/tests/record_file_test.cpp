@@ -18,18 +18,6 @@
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 QList<QByteArray> records(int count, int length) {
     QList<QByteArray> out;
     for (int i = 0; i < count; ++i) {
@@ -41,13 +29,13 @@ QList<QByteArray> records(int count, int length) {
 TEST(RecordFile, ReadsTheFirstRecordsOfTheFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_all(path, QByteArray("aaaaabbbbbcc"));
+    ASSERT_TRUE(write_file(path, QByteArray("aaaaabbbbbcc")));
     EXPECT_EQ(read_records(path, 5, 2).bytes, QByteArray("aaaaabbbbb"));
     // The file is shorter than three records: what there is comes back.
     const RecordsRead three = read_records(path, 5, 3);
     EXPECT_FALSE(three.error);
     EXPECT_EQ(three.bytes, QByteArray("aaaaabbbbbcc"));
-    EXPECT_EQ(read_all(path), QByteArray("aaaaabbbbbcc")); // reading changed nothing
+    EXPECT_EQ(read_file(path), QByteArray("aaaaabbbbbcc")); // reading changed nothing
 }
 
 TEST(RecordFile, ReadingCreatesAMissingFile) {
@@ -133,7 +121,7 @@ TEST(RecordFile, AStrangersLinkInASharedFolderCreatesNothingWhereItLeads) {
 TEST(RecordFile, TheFileIsOpenedOnceHoweverManyRecordsItHolds) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_all(path, QByteArray(26 * 30, 'x'));
+    ASSERT_TRUE(write_file(path, QByteArray(26 * 30, 'x')));
     OpenCounter counter(path);
     EXPECT_EQ(read_records(path, 26, 20).bytes.size(), 26 * 20);
     EXPECT_EQ(counter.opens(), 1);
@@ -143,7 +131,7 @@ TEST(RecordFile, AFileReplacedWhileItIsReadGivesOneWholeVersion) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
     const QByteArray versions[] = {QByteArray(26 * 3, 'a'), QByteArray(26 * 3, 'b')};
-    write_all(path, versions[0]);
+    ASSERT_TRUE(write_file(path, versions[0]));
     // Another program keeps replacing the file by the other version, as an editor's save does.
     std::atomic<bool> stop = false;
     std::thread other([&] {
@@ -170,7 +158,7 @@ TEST(RecordFile, SaveReplacesALongerFileWhole) {
     ASSERT_FALSE(save_records(path, records(10, 26)));
     EXPECT_EQ(QFileInfo(path).size(), 260);
     ASSERT_FALSE(save_records(path, records(3, 26)));
-    EXPECT_EQ(read_all(path), QByteArray(26, 'a') + QByteArray(26, 'b') + QByteArray(26, 'c'));
+    EXPECT_EQ(read_file(path), QByteArray(26, 'a') + QByteArray(26, 'b') + QByteArray(26, 'c'));
 }
 
 TEST(RecordFile, SaveErrorsLeaveNoFile) {
@@ -187,7 +175,7 @@ TEST(RecordFile, SaveFailingPartWayKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
     const QByteArray old = QByteArray(100, 'x');
-    write_all(path, old);
+    ASSERT_TRUE(write_file(path, old));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -203,14 +191,14 @@ TEST(RecordFile, SaveFailingPartWayKeepsTheOldFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
-    EXPECT_EQ(read_all(path), old);
+    EXPECT_EQ(read_file(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.dat"});
 }
 
 TEST(RecordFile, SaveIntoAnImmutableFolderFailsAndKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_all(path, "old");
+    ASSERT_TRUE(write_file(path, "old"));
     ImmutableFolder frozen(dir.path());
     if (!frozen.active()) {
         GTEST_SKIP() << "this file system cannot make a folder immutable";
@@ -218,13 +206,13 @@ TEST(RecordFile, SaveIntoAnImmutableFolderFailsAndKeepsTheOldFile) {
     const auto error = save_records(path, records(2, 4));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->op, FileOp::Write);
-    EXPECT_EQ(read_all(path), QByteArray("old"));
+    EXPECT_EQ(read_file(path), QByteArray("old"));
 }
 
 TEST(RecordFile, SaveUnderAFileSizeLimitFailsInProcess) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_all(path, "old");
+    ASSERT_TRUE(write_file(path, "old"));
     std::optional<FileError> error;
     {
         FileSizeLimit full(20);
@@ -232,7 +220,7 @@ TEST(RecordFile, SaveUnderAFileSizeLimitFailsInProcess) {
     }
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->reason.isEmpty());
-    EXPECT_EQ(read_all(path), QByteArray("old"));
+    EXPECT_EQ(read_file(path), QByteArray("old"));
     EXPECT_FALSE(save_records(path, records(3, 26))); // the limit is gone again
 }
 

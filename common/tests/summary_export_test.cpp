@@ -16,11 +16,6 @@ using Kind = FakeDialogs::Kind;
 
 const TextTable table = {{"Код", "Доля, %"}, {"7", "12,5"}};
 
-QByteArray file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(SummaryExport, CopyPutsTheTabSeparatedTextOnTheClipboard) {
@@ -41,7 +36,7 @@ TEST(SummaryExport, SaveAsCsvAsksForTheFileAndWritesTheBytes) {
     EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка.csv"));
     EXPECT_EQ(saves[0].request.filter, QStringLiteral("Файлы CSV (*.csv)"));
     EXPECT_EQ(saves[0].request.folder, dialog_folder(QString()));
-    EXPECT_EQ(file_bytes(path),
+    EXPECT_EQ(read_file(path),
               QByteArray("\xEF\xBB\xBF") + QStringLiteral("Код;Доля, %\r\n7;12,5\r\n").toUtf8());
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
@@ -51,7 +46,7 @@ TEST(SummaryExport, ANameWithoutCsvGetsItAndAnotherFileIsReplacedOnlyAfterYes) {
     FakeDialogs dialogs;
     dialogs.paths.push_back(dir.filePath(QStringLiteral("итоги")));
     EXPECT_TRUE(save_table_as_csv(dialogs, nullptr, table, QStringLiteral("Сводка.csv")));
-    EXPECT_EQ(file_bytes(dir.filePath(QStringLiteral("итоги.csv"))), csv_bytes(table));
+    EXPECT_EQ(read_file(dir.filePath(QStringLiteral("итоги.csv"))), csv_bytes(table));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("итоги"))));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
@@ -65,7 +60,7 @@ TEST(SummaryExport, ANameWithoutCsvGetsItAndAnotherFileIsReplacedOnlyAfterYes) {
         const auto question = dialogs.messages().back();
         EXPECT_EQ(question.text, QStringLiteral("Файл итоги.csv уже существует. Заменить его?"));
         EXPECT_EQ(question.buttons, MsgButtons::YesNoDefaultNo);
-        EXPECT_EQ(file_bytes(dir.filePath(QStringLiteral("итоги.csv"))),
+        EXPECT_EQ(read_file(dir.filePath(QStringLiteral("итоги.csv"))),
                   answer == MsgAnswer::Yes ? csv_bytes(table) : QByteArray("old"));
     }
     // A name that has the extension in capitals keeps it.

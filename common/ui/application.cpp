@@ -176,8 +176,8 @@ void setup_application(QApplication& app) {
         delete translator;
     }
     // Of the sans serif faces with Cyrillic glyphs that Debian packages, Liberation Sans lays
-    // every caption of the forms out inside its box at the forms' own sizes, as measured by
-    // tools/font_widths; Liberation Serif is the serif italic of the same package.
+    // every caption of the forms out inside its box at the forms' own sizes, as the form look
+    // tests check at 96 and 120 dpi; Liberation Serif is the serif italic of the same package.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"),
                               QStringLiteral("Liberation Serif"));

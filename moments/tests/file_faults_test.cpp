@@ -2,7 +2,9 @@
 // File faults through the real window: each failed command names the file and the reason,
 // keeps the rows and the caption, and leaves an earlier file byte for byte.
 #include "fake_dialogs.h"
+#include "file_fault_table.h"
 #include "file_faults.h"
+#include "list_texts.h"
 #include "main_window.h"
 #include "measurement_file.h"
 #include "qt_print.h"
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,10 +26,12 @@
 namespace {
 
 const QString caption = QStringLiteral("Точечные оценки : начальные и центральные моменты.");
+const QString write_failed = QStringLiteral("Не удалось записать файл");
 
-class FileFaults : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The window with two rows typed; a failed command keeps them and the caption.
+class MomentsWindow : public FileCommand {
+public:
+    void set_up() override {
         w = std::make_unique<MW>(dialogs, QLocale(QLocale::English, QLocale::UnitedStates));
         w->show();
         for (const auto& [num, x] : {std::pair{"4", "1"}, {"5", "2"}}) {
@@ -36,22 +39,21 @@ protected:
             type("txt_xi", x);
             QTest::mouseClick(w->findChild<QPushButton*>("btn_add"), Qt::LeftButton);
         }
-        ASSERT_EQ(texts("lst_xi"), QStringList({" 1", " 2"}));
+        ASSERT_EQ(list("lst_xi"), QStringList({" 1", " 2"}));
     }
+    void expect_unchanged() override {
+        EXPECT_EQ(list("lst_num"), QStringList({" 4", " 5"}));
+        EXPECT_EQ(list("lst_xi"), QStringList({" 1", " 2"}));
+        EXPECT_EQ(w->windowTitle(), caption);
+    }
+    QString file_name() const override { return QStringLiteral("m.dat"); }
 
     void type(const char* name, const QString& text) const {
         auto* box = w->findChild<QLineEdit*>(name);
         box->setFocus();
         QTest::keyClicks(box, text);
     }
-    QStringList texts(const char* name) const {
-        QStringList out;
-        auto* list = w->findChild<QListWidget*>(name);
-        for (int i = 0; i < list->count(); ++i) {
-            out.append(list->item(i)->text());
-        }
-        return out;
-    }
+    QStringList list(const char* name) const { return texts(w->findChild<QListWidget*>(name)); }
     void save_as(const QString& path) {
         dialogs.paths.push_back(path);
         QTest::mouseClick(w->findChild<QPushButton*>("btn_save"), Qt::LeftButton);
@@ -62,111 +64,62 @@ protected:
         dialogs.paths.push_back(path);
         w->findChild<QAction*>("m_open")->trigger();
     }
-
     // The window reported this failure for this path, and the table and caption are as before.
-    void expect_failure(const QString& head, const QString& path) const {
+    void expect_failure(const QString& head, const QString& path) {
         expect_file_error(dialogs, head, path);
-        EXPECT_EQ(texts("lst_num"), QStringList({" 4", " 5"}));
-        EXPECT_EQ(texts("lst_xi"), QStringList({" 1", " 2"}));
-        EXPECT_EQ(w->windowTitle(), caption);
+        expect_unchanged();
     }
 
-    FakeDialogs dialogs;
     std::unique_ptr<MW> w;
-    QTemporaryDir dir;
 };
 
-const QString write_failed = QStringLiteral("Не удалось записать файл");
-const QString open_failed = QStringLiteral("Не удалось открыть файл");
+// «Save as» with the two rows.
+class MomentsSave : public MomentsWindow {
+public:
+    void run(const QString& path) override { save_as(path); }
+    QByteArray earlier_file() const override { return encode_row({9, 9, 9}); }
+    rlim_t full_disk_bytes() const override { return 15; } // room for one record, not two
+};
 
-TEST_F(FileFaults, SaveIntoAMissingFolder) {
-    const QString path = dir.filePath("none/m.dat");
-    save_as(path);
-    expect_failure(write_failed, path);
-    EXPECT_FALSE(QFileInfo::exists(path));
-}
+// «Open» over the two rows, after the question about them.
+class MomentsOpen : public MomentsWindow {
+public:
+    void run(const QString& path) override { open(path); }
+    int messages_before_the_file() const override { return 1; }
+    bool makes_a_missing_file() const override { return true; }
 
-TEST_F(FileFaults, SaveOverAFolder) {
-    const QString path = dir.filePath("m.dat");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("m.dat"));
-    save_as(path);
-    expect_failure(write_failed, path);
-    EXPECT_TRUE(QFileInfo(path).isDir());
-}
-
-TEST_F(FileFaults, SaveIntoAFolderThatCannotChangeKeepsTheOldFile) {
-    const QString path = dir.filePath("m.dat");
-    const QByteArray old = encode_row({9, 9, 9});
-    ASSERT_TRUE(write_file(path, old));
-    ImmutableFolder frozen(dir.path());
-    if (!frozen.active()) {
-        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    QByteArray three_records() const override {
+        return encode_row({1, 1, 1}) + encode_row({2, 2, 2}) + encode_row({3, 3, 3});
     }
-    save_as(path);
-    expect_failure(write_failed, path);
-    EXPECT_EQ(read_file(path), old);
-}
-
-TEST_F(FileFaults, SaveOnAFullDiskKeepsTheOldFile) {
-    const QString path = dir.filePath("m.dat");
-    const QByteArray old = encode_row({9, 9, 9});
-    ASSERT_TRUE(write_file(path, old));
-    {
-        FileSizeLimit full(15); // room for one record, not two
-        save_as(path);
+    void expect_three_records_shown() override {
+        EXPECT_EQ(list("lst_num"), QStringList({" 1", " 2", " 3"}));
     }
-    expect_failure(write_failed, path);
-    EXPECT_EQ(read_file(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"m.dat"});
-}
-
-TEST_F(FileFaults, OpenFromAMissingFolder) {
-    const QString path = dir.filePath("none/m.dat");
-    open(path);
-    expect_failure(open_failed, path);
-}
-
-TEST_F(FileFaults, OpenOfAFolder) {
-    open(dir.path());
-    expect_failure(open_failed, dir.path());
-    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
-}
-
-TEST_F(FileFaults, OpenOfAMissingNameInAFolderThatCannotChange) {
-    const QString path = dir.filePath("new.dat");
-    ImmutableFolder frozen(dir.path());
-    if (!frozen.active()) {
-        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    QList<std::pair<const char*, QByteArray>> damaged_files() const override {
+        return {{"truncated", encode_row({3, 1.5f, 2}) + encode_row({6, 2, 2}).left(7)},
+                {"random bytes", random_bytes(4096, 7)},
+                {"random bytes, another", random_bytes(777, 1234)}};
     }
-    open(path);
-    expect_failure(open_failed, path);
-    // The reason is why the file could not be made, not that it is missing.
-    EXPECT_EQ(last_reason(dialogs), qt_error_string(EPERM));
-}
+    void expect_shown_by_the_rules(const QByteArray& bytes) override {
+        const QList<meas_row> rows = parse_measurements(bytes);
+        EXPECT_EQ(list("lst_num").size(), rows.size());
+        EXPECT_LE(rows.size(), 50);
+    }
+    // Puts the two rows back for the next file.
+    void reset() override {
+        w->findChild<QAction*>("m_close")->trigger();
+        set_up();
+    }
+};
 
-TEST_F(FileFaults, WhatIsNotARegularFileIsNeitherOpenedNorReplaced) {
-    const QString path = dir.filePath(QStringLiteral("special.dat"));
-    with_each_special_file(path, [&](const SpecialFile& special) {
-        dialogs.calls.clear();
-        open(path);
-        expect_failure(open_failed, path);
-        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
-        dialogs.calls.clear();
-        save_as(path);
-        expect_failure(write_failed, path);
-        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
-    });
-}
+FILE_FAULT_TABLE(MomentsOpen, open_faults(), MomentsOpen);
+FILE_FAULT_TABLE(MomentsOpenRecords, record_reading_faults(), MomentsOpen);
+FILE_FAULT_TABLE(MomentsSave, save_faults(), MomentsSave);
 
-TEST_F(FileFaults, TheFileIsOpenedOnceForAllItsRecords) {
-    const QString path = dir.filePath("m.dat");
-    ASSERT_TRUE(
-        write_file(path, encode_row({1, 1, 1}) + encode_row({2, 2, 2}) + encode_row({3, 3, 3})));
-    OpenCounter counter(path);
-    open(path);
-    EXPECT_EQ(texts("lst_num"), QStringList({" 1", " 2", " 3"}));
-    EXPECT_EQ(counter.opens(), 1);
-}
+// The saves that are this window's own: the ".dat" rule and links.
+class FileFaults : public ::testing::Test, public MomentsSave {
+protected:
+    void SetUp() override { set_up(); }
+};
 
 TEST_F(FileFaults, TheRuleNamingAnExistingFileAsksBeforeReplacingIt) {
     const QString path = dir.filePath("data.dat");
@@ -236,40 +189,6 @@ TEST_F(FileFaults, ALinkToAMissingFileAsksAndAStrangersLinkIsRefused) {
     EXPECT_EQ(file_type(link), mode_t(S_IFLNK));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" (meas.dat)"));
     EXPECT_EQ(dialogs.unexpected, 0);
-}
-
-TEST_F(FileFaults, DamagedFilesLoadByTheReadingRulesAndStayUnchanged) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
-        {"truncated", encode_row({3, 1.5f, 2}) + encode_row({6, 2, 2}).left(7)},
-        {"random bytes", random_bytes(4096, 7)},
-        {"random bytes, another", random_bytes(777, 1234)},
-    };
-    for (const Case& c : cases) {
-        const QString path = dir.filePath(QString::fromLatin1(c.what) + ".dat");
-        ASSERT_TRUE(write_file(path, c.bytes));
-        open(path);
-        const QList<meas_row> rows = parse_measurements(c.bytes);
-        EXPECT_EQ(texts("lst_num").size(), rows.size()) << c.what;
-        EXPECT_LE(rows.size(), 50) << c.what;
-        EXPECT_EQ(read_file(path), c.bytes) << c.what;
-        // Put the two rows back for the next case.
-        w->findChild<QAction*>("m_close")->trigger();
-        SetUp();
-    }
-    EXPECT_EQ(dialogs.messages().size(), 3) << "only the three questions were asked";
-}
-
-TEST_F(FileFaults, ASparseGigabyteFileGivesNoRowsAndStaysUnchanged) {
-    const QString path = dir.filePath("big.dat");
-    ASSERT_TRUE(make_sparse_file(path, qint64(1) << 30));
-    open(path);
-    EXPECT_TRUE(texts("lst_num").isEmpty());
-    EXPECT_EQ(QFileInfo(path).size(), qint64(1) << 30);
-    EXPECT_EQ(dialogs.messages().size(), 1); // the question only
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "caption_check.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
-#include "twips.h"
+#include "screen_pixels.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -31,7 +31,8 @@ TEST(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {
     MW w(dialogs, QLocale::c());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_EQ(w.centralWidget()->size(), QSize(twips(8190), twips(5685)));
+    // 8190 x 5685 twips.
+    EXPECT_EQ(w.centralWidget()->size(), pixels_at_screen_dpi({546, 379}, {683, 474}));
 }
 
 TEST(FormLook, FramesAreGreyOnTheirTitleBandAndInside) {

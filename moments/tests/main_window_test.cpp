@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_dialogs.h"
 #include "file_faults.h"
+#include "list_texts.h"
 #include "main_window.h"
 #include "measurement_file.h"
 #include "placement_check.h"
 #include "record_file.h"
 #include "rows_in_line.h"
-#include "twips.h"
+#include "screen_pixels.h"
 #include "type_text.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,14 +97,7 @@ protected:
         click("btn_add");
     }
 
-    QStringList texts(const char* name) const {
-        QStringList out;
-        QListWidget* l = list(name);
-        for (int i = 0; i < l->count(); ++i) {
-            out.append(l->item(i)->text());
-        }
-        return out;
-    }
+    QStringList texts(const char* name) const { return ::texts(list(name)); }
 
     int selected(const char* name) const { return list(name)->selectedItems().size(); }
 
@@ -166,7 +161,8 @@ TEST_F(Window, StartsWithTheFormsDesignState) {
     EXPECT_EQ(list("lst_num")->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(list("lst_xi")->selectionMode(), QAbstractItemView::MultiSelection);
     EXPECT_EQ(list("lst_yi")->selectionMode(), QAbstractItemView::MultiSelection);
-    EXPECT_EQ(w->centralWidget()->size(), QSize(twips(8190), twips(5685)));
+    EXPECT_EQ(w->centralWidget()->size(),
+              pixels_at_screen_dpi({546, 379}, {683, 474})); // 8190 x 5685 twips
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -203,54 +199,46 @@ TEST_F(Window, StartsWithTheFormsDesignState) {
     EXPECT_EQ(menus[2]->text(), QStringLiteral("About"));
 }
 
-TEST_F(Window, TypedTextPassesTheFilterOrEmptiesTheBox) {
+// A typed text is filtered key by key; a pasted one is judged by its length and its last
+// character only. What fails empties the box and its value.
+TEST_F(Window, TypedOrPastedTextPassesTheFilterOrEmptiesTheBox) {
+    enum How { typed, pasted };
     struct Case {
+        How how;
         const char* box;
-        const char* typed;
+        const char* text;
         const char* kept;
         qint16 value;
     };
     const Case cases[] = {
-        {"txt_num", "12a", "", 0},  {"txt_num", "123", "123", 123}, {"txt_num", "1234", "", 0},
-        {"txt_xi", "99", "99", 99}, {"txt_yi", "x", "", 0},         {"txt_value", "5", "", 0},
-        {"txt_value", "4", "4", 4}, {"txt_value", "0", "", 0},      {"txt_value", "34", "", 0},
+        {typed, "txt_num", "12a", "", 0},      {typed, "txt_num", "123", "123", 123},
+        {typed, "txt_num", "1234", "", 0},     {typed, "txt_xi", "99", "99", 99},
+        {typed, "txt_yi", "x", "", 0},         {typed, "txt_value", "5", "", 0},
+        {typed, "txt_value", "4", "4", 4},     {typed, "txt_value", "0", "", 0},
+        {typed, "txt_value", "34", "", 0},     {pasted, "txt_xi", "2.5", "2.5", 2},
+        {pasted, "txt_xi", "3.5", "3.5", 4},   {pasted, "txt_num", "-12", "-12", -12},
+        {pasted, "txt_yi", "1e2", "1e2", 100}, {pasted, "txt_xi", "12a", "", 0},
+        {pasted, "txt_xi", "1234", "", 0},     {pasted, "txt_value", "1.5", "", 0},
+        {pasted, "txt_num", "1e9", "", 0}, // beyond 16 bits
     };
+    const std::map<QByteArray, const qint16*> values = {{"txt_num", &w->in_num},
+                                                        {"txt_xi", &w->in_xi},
+                                                        {"txt_yi", &w->in_yi},
+                                                        {"txt_value", &w->order_k}};
     for (const Case& c : cases) {
-        box(c.box)->clear();
-        type(c.box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.kept)) << c.box << " " << c.typed;
-        const qint16 value = QByteArray(c.box) == "txt_num"  ? w->in_num
-                             : QByteArray(c.box) == "txt_xi" ? w->in_xi
-                             : QByteArray(c.box) == "txt_yi" ? w->in_yi
-                                                             : w->order_k;
-        EXPECT_EQ(value, c.value) << c.box << " " << c.typed;
-    }
-}
-
-TEST_F(Window, PastedTextIsJudgedByLengthAndLastCharacterOnly) {
-    struct Case {
-        const char* box;
-        const char* pasted;
-        const char* kept;
-        qint16 value;
-    };
-    const Case cases[] = {
-        {"txt_xi", "2.5", "2.5", 2},   {"txt_xi", "3.5", "3.5", 4}, {"txt_num", "-12", "-12", -12},
-        {"txt_yi", "1e2", "1e2", 100}, {"txt_xi", "12a", "", 0},    {"txt_xi", "1234", "", 0},
-        {"txt_value", "1.5", "", 0},   {"txt_num", "1e9", "", 0}, // beyond 16 bits
-    };
-    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how == typed ? "typed " : "pasted ") + c.text + " into " +
+                     c.box);
         QLineEdit* b = box(c.box);
         b->clear();
-        b->setFocus();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        key(b, Qt::Key_V);
-        EXPECT_EQ(b->text(), QString::fromLatin1(c.kept)) << c.box << " " << c.pasted;
-        const qint16 value = QByteArray(c.box) == "txt_num"  ? w->in_num
-                             : QByteArray(c.box) == "txt_xi" ? w->in_xi
-                             : QByteArray(c.box) == "txt_yi" ? w->in_yi
-                                                             : w->order_k;
-        EXPECT_EQ(value, c.value) << c.box << " " << c.pasted;
+        if (c.how == typed) {
+            type(c.box, QString::fromLatin1(c.text));
+        } else {
+            b->setFocus();
+            QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+            key(b, Qt::Key_V);
+        }
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(*values.at(c.box), c.value);
     }
 }
 
@@ -806,40 +794,21 @@ TEST_F(Window, AFileNamedAtStartThatCannotBeOpenedIsToldAndCreatesNothing) {
     ASSERT_EQ(dialogs.calls.size(), 1);
     const QString offered_at_start = dialogs.calls[0].request.name;
 
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
-                            dir.filePath(QStringLiteral("link.dat"))));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600),
-              0);
-    struct Case {
-        const char* name;
-        QString path;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"a missing file", dir.filePath(QStringLiteral("typo.dat")), qt_error_string(ENOENT)},
-        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
-        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
-        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
-    };
+    const QList<UnopenablePath> cases = unopenable_paths(dir.path());
     const auto files = [this] {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System).join(' ').toStdString();
     };
     const std::string files_before = files();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const UnopenablePath& c : cases) {
+        SCOPED_TRACE(c.what);
         open_window(QLocale(QLocale::English, QLocale::UnitedStates));
         dialogs.calls.clear();
         w->open_start_file(c.path);
         EXPECT_EQ(files(), files_before);
-        ASSERT_EQ(dialogs.calls.size(), 1);
-        EXPECT_EQ(dialogs.calls[0].kind, Kind::Message);
-        EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не удалось открыть файл\r\n") +
-                                             QDir::toNativeSeparators(c.path) +
-                                             QStringLiteral("\r\n") + c.reason);
-        EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(dialogs.calls[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(dialogs.calls[0].buttons, MsgButtons::Ok);
+        expect_only_open_error(dialogs, c.path, c.reason);
+        if (HasFatalFailure()) {
+            return;
+        }
 
         EXPECT_EQ(w->windowTitle(), caption);
         EXPECT_EQ(label(), QStringLiteral("Всего записей:"));

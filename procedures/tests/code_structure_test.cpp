@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_structure.h"
+#include "summary_of.h"
 
 #include <QLocale>
 
@@ -8,17 +9,6 @@
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
-
-// A register of one row per code text, with its persons.
-CodeSummary register_of(const QList<std::pair<QString, int>>& rows) {
-    QStringList codes;
-    QStringList cols;
-    for (const auto& [code, col] : rows) {
-        codes.append(code);
-        cols.append(QStringLiteral(" %1").arg(col));
-    }
-    return summarize_codes(codes, cols, static_cast<qint16>(codes.size()));
-}
 
 // The ABC lines as the table shows them.
 QList<QStringList> shown(const CodeStructure& s) {

@@ -53,7 +53,7 @@ protected:
             bytes += raw_record(QStringLiteral("Завод"), code, col);
         }
         const QString path = dir.filePath(QStringLiteral("r%1.dat").arg(++files));
-        write_bytes(path, bytes);
+        EXPECT_TRUE(write_file(path, bytes)) << qPrintable(path);
         return path;
     }
     void open_register(const QList<std::pair<QString, std::int16_t>>& rows) {
@@ -194,8 +194,8 @@ TEST_F(CodeSummaryTest, CopyAndCsvGiveTheWholeTable) {
     const auto saves = dialogs.of(Kind::Save);
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0].request.name, QStringLiteral("Сводка по кодам.csv"));
-    EXPECT_EQ(read_bytes(path), csv_bytes(table));
-    EXPECT_TRUE(read_bytes(path).endsWith(
+    EXPECT_EQ(read_file(path), csv_bytes(table));
+    EXPECT_TRUE(read_file(path).endsWith(
         (QStringLiteral("\r\nИтого;2;4;") + share("100.00") + QStringLiteral("\r\n")).toUtf8()));
 
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -251,7 +251,7 @@ TEST_F(CodeSummaryTest, TheStructureTabGroupsTheCodesWithAParetoChart) {
     in_summary<QPushButton>("btn_save_csv")->click();
     ASSERT_EQ(dialogs.of(Kind::Save).size(), 1);
     EXPECT_EQ(dialogs.of(Kind::Save)[0].request.name, QStringLiteral("Структура по кодам.csv"));
-    EXPECT_EQ(read_bytes(path), csv_bytes(window->open_code_summary()->structure_table()));
+    EXPECT_EQ(read_file(path), csv_bytes(window->open_code_summary()->structure_table()));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -337,7 +337,7 @@ TEST_F(CodeSummaryTest, ComparesTheSharesWithASecondRegisterFile) {
     in_summary<QPushButton>("btn_save_csv")->click();
     ASSERT_EQ(dialogs.of(Kind::Save).size(), 1);
     EXPECT_EQ(dialogs.of(Kind::Save)[0].request.name, QStringLiteral("Сдвиг структуры.csv"));
-    EXPECT_EQ(read_bytes(csv), csv_bytes(table));
+    EXPECT_EQ(read_file(csv), csv_bytes(table));
 
     // The open register's own file: no shift at all. The dialog offers the file chosen last.
     compare_with(dir.filePath(QStringLiteral("r1.dat")));
@@ -404,7 +404,7 @@ TEST_F(CodeSummaryTest, ASecondFileIsReadAndRefusedAsOpenReadsAndRefusesIt) {
     ended += raw_record(QStringLiteral("Б"), QStringLiteral("2"), 0);
     ended += raw_record(QStringLiteral("В"), QStringLiteral("3"), 7);
     const QString ended_path = dir.filePath(QStringLiteral("конец.dat"));
-    write_bytes(ended_path, ended);
+    ASSERT_TRUE(write_file(ended_path, ended));
     compare_with(ended_path);
     EXPECT_EQ(shown("tbl_shift"), dec({{"1", "100.00", "100.00", "0.00", "0.00", "0.00"},
                                        {"Итого", "100.00", "100.00", "0.00", "0.00", "0.00"}}));

@@ -6,7 +6,7 @@
 #include "main_window.h"
 #include "register_editor.h"
 #include "result_window.h"
-#include "twips.h"
+#include "screen_pixels.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,12 +36,13 @@ TEST(FormLook, WindowsHaveTheirSizesInTwipsAtTheScreensDpi) {
     FakeDialogs dialogs;
     MW w(dialogs);
     const int menu = w.findChild<QMenuBar*>()->sizeHint().height();
-    EXPECT_EQ(w.size(), QSize(twips(7170), twips(6075) + menu));
+    // 7170 x 6075 twips below the menu bar, 5010 x 1755 and 7095 x 3660.
+    EXPECT_EQ(w.size(), pixels_at_screen_dpi({478, 405}, {598, 506}) + QSize(0, menu));
     int tick = 0;
     Result result(0, tick);
-    EXPECT_EQ(result.size(), QSize(twips(5010), twips(1755)));
+    EXPECT_EQ(result.size(), pixels_at_screen_dpi({334, 117}, {418, 146}));
     auto* editor = new AddCreate(dialogs);
-    EXPECT_EQ(editor->size(), QSize(twips(7095), twips(3660)));
+    EXPECT_EQ(editor->size(), pixels_at_screen_dpi({473, 244}, {591, 305}));
     delete editor;
 }
 

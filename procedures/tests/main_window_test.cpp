@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_dialogs.h"
+#include "file_faults.h"
 #include "fit_label.h"
 #include "form_widgets.h"
 #include "helpers.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,6 +28,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -65,7 +69,7 @@ protected:
 
     QString register_file(const QByteArray& contents) {
         const QString path = dir.filePath(QStringLiteral("r%1.dat").arg(++files));
-        write_bytes(path, contents);
+        EXPECT_TRUE(write_file(path, contents)) << qPrintable(path);
         return path;
     }
     void open(const QString& path) {
@@ -283,39 +287,20 @@ TEST_F(MainWindow, FileNamedAtStartOpensAsTheOpenCommandWould) {
 // window as at start, its next Open dialog offering no name. A folder or a FIFO is refused as
 // Open refuses it.
 TEST_F(MainWindow, AFileNamedAtStartThatCannotBeOpenedIsToldAndCreatesNothing) {
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
-                            dir.filePath(QStringLiteral("link.dat"))));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600),
-              0);
-    struct Case {
-        const char* name;
-        QString path;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"a missing file", dir.filePath(QStringLiteral("опечатка.dat")), qt_error_string(ENOENT)},
-        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
-        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
-        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
-    };
+    const QList<UnopenablePath> cases = unopenable_paths(dir.path());
     const QStringList files_before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const UnopenablePath& c : cases) {
+        SCOPED_TRACE(c.what);
         window = std::make_unique<MW>(dialogs);
         window->show();
         const QString greeting = window->status_text();
         dialogs.calls.clear();
         window->open_start_file(c.path);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), files_before);
-        ASSERT_EQ(dialogs.calls.size(), 1);
-        EXPECT_EQ(dialogs.calls[0].kind, FakeDialogs::Kind::Message);
-        EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не удалось открыть файл\r\n") +
-                                             QDir::toNativeSeparators(c.path) +
-                                             QStringLiteral("\r\n") + c.reason);
-        EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Ошибка"));
-        EXPECT_EQ(dialogs.calls[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(dialogs.calls[0].buttons, MsgButtons::Ok);
+        expect_only_open_error(dialogs, c.path, c.reason);
+        if (HasFatalFailure()) {
+            return;
+        }
 
         EXPECT_EQ(window->status_text(), greeting);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Работа с кодами выбытия."));
@@ -823,7 +808,8 @@ TEST_F(MainWindow, ProgramOutlivesTheMainWindowWhileTheResultIsOpen) {
     EXPECT_EQ(after_result, 1);
 }
 
-TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
+// Ctrl+N opens the editor as a window of its own, once; after it is closed a fresh one opens.
+TEST_F(MainWindow, EditorIsOpenedOnceAndAfreshAfterItIsClosed) {
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
     QPointer<AddCreate> editor = window->open_editor();
     ASSERT_TRUE(editor);
@@ -840,33 +826,55 @@ TEST_F(MainWindow, EditorIsOpenedOnceAndBroughtToTheFront) {
     EXPECT_EQ(window->open_editor()->rec_count, 1);
 }
 
-// After a count the result window is the active window in front, also when it was open already
-// and the main window had been brought over it: Esc then closes it.
-TEST_F(MainWindow, CountBringsTheResultWindowToTheFront) {
-    open_rows({{"A", "7", 3}, {"B", "7", 4}});
-    click_row(list("code_list"), 0);
-    for (int count = 1; count <= 2; ++count) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        button("btn_Calc")->click();
-        QPointer<Result> result = window->open_result();
-        ASSERT_TRUE(result);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(result.data())) << "count " << count;
-    }
-    QPointer<Result> result = window->open_result();
-    QTest::keyClick(result.data(), Qt::Key_Escape);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(result);
+// A command that brings its window to the front, and that window.
+struct FrontCase {
+    const char* name;
+    void (*command)(MW&);
+    QWidget* (*shown)(const MW&);
+};
+void PrintTo(const FrontCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(MainWindow, ShowResultsBringsTheResultWindowToTheFront) {
-    action("fl005")->trigger();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    action("fl005")->trigger();
-    ASSERT_TRUE(window->open_result());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window->open_result()));
+class WindowToTheFront : public MainWindow, public ::testing::WithParamInterface<FrontCase> {};
+
+// After its command the window is the active window in front, also when it was open already and
+// the main window had been brought over it; it is the same window then, and Esc closes it.
+TEST_P(WindowToTheFront, AfterItsCommand) {
+    open_rows({{"A", "7", 3}, {"B", "7", 4}});
+    click_row(list("code_list"), 0);
+    QPointer<QWidget> first;
+    for (const char* time : {"the first time", "again, from behind the main window"}) {
+        SCOPED_TRACE(time);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        GetParam().command(*window);
+        QWidget* shown = GetParam().shown(*window);
+        ASSERT_NE(shown, nullptr);
+        if (first) {
+            EXPECT_EQ(shown, first.data());
+        }
+        first = shown;
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+    }
+    QTest::keyClick(first.data(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, WindowToTheFront,
+    ::testing::Values(FrontCase{"TheEditorFromCreate",
+                                [](MW& w) { w.findChild<QAction*>("fl001")->trigger(); },
+                                [](const MW& w) -> QWidget* { return w.open_editor(); }},
+                      FrontCase{"TheResultWindowAfterACount",
+                                [](MW& w) { w.findChild<QPushButton*>("btn_Calc")->click(); },
+                                [](const MW& w) -> QWidget* { return w.open_result(); }},
+                      FrontCase{"TheResultWindowFromShowResults",
+                                [](MW& w) { w.findChild<QAction*>("fl005")->trigger(); },
+                                [](const MW& w) -> QWidget* { return w.open_result(); }}),
+    [](const ::testing::TestParamInfo<FrontCase>& info) { return std::string(info.param.name); });
 
 // The editor opens active with the focus in its cipher box, also when it was open already, so a
 // key typed for it never reaches the main window's code list.

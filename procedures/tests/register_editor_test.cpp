@@ -4,7 +4,7 @@
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
-#include "twips.h"
+#include "screen_pixels.h"
 #include "type_text.h"
 
 #include <QAccessible>
@@ -184,7 +184,7 @@ TEST_F(Editor, HasAFixedDialogFrameWithTheCloseBoxOnly) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
-    EXPECT_EQ(editor->size(), QSize(twips(7095), twips(3660)));
+    EXPECT_EQ(editor->size(), pixels_at_screen_dpi({473, 244}, {591, 305})); // 7095 x 3660 twips
     EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
     EXPECT_EQ(editor->parent(), nullptr);
     EXPECT_TRUE(editor->testAttribute(Qt::WA_QuitOnClose));
@@ -205,9 +205,9 @@ TEST_F(Editor, ThreeAddsWriteFourRecordsTheLastBlank) {
     EXPECT_EQ(saves[0].request.name, QStringLiteral("Имя файла"));
     EXPECT_TRUE(saves[0].request.title.isEmpty());
     EXPECT_TRUE(saves[0].request.filter.isEmpty());
-    EXPECT_EQ(read_bytes(path), raw_record("A", "1", 3) +
-                                    raw_record(QStringLiteral("Завод"), "2", 4) +
-                                    raw_record("C", "3", 5) + QByteArray(26, '\0'));
+    EXPECT_EQ(read_file(path), raw_record("A", "1", 3) +
+                                   raw_record(QStringLiteral("Завод"), "2", 4) +
+                                   raw_record("C", "3", 5) + QByteArray(26, '\0'));
 }
 
 TEST_F(Editor, DeleteAtTheEndDropsTheBlankRowOverALongerFile) {
@@ -216,14 +216,14 @@ TEST_F(Editor, DeleteAtTheEndDropsTheBlankRowOverALongerFile) {
     for (int i = 0; i < 10; ++i) {
         old += raw_record("old", "9", 1);
     }
-    write_bytes(path, old);
+    ASSERT_TRUE(write_file(path, old));
     add("A", "1", "3");
     add("B", "2", "4");
     add("C", "3", "5");
     click("btn_erase");
     EXPECT_EQ(label(), QStringLiteral(" 3 из  3"));
     ASSERT_TRUE(save_to(path));
-    EXPECT_EQ(read_bytes(path),
+    EXPECT_EQ(read_file(path),
               raw_record("A", "1", 3) + raw_record("B", "2", 4) + raw_record("C", "3", 5));
 }
 
@@ -231,7 +231,7 @@ TEST_F(Editor, SaveWithoutAddWritesTheUnstoredRow) {
     enter("A", "1", "3");
     const QString path = dir.filePath("r.dat");
     ASSERT_TRUE(save_to(path));
-    EXPECT_EQ(read_bytes(path), QByteArray(26, '\0'));
+    EXPECT_EQ(read_file(path), QByteArray(26, '\0'));
 }
 
 TEST_F(Editor, CancelledSaveWritesNothingAndStaysOpen) {
@@ -295,7 +295,7 @@ TEST_F(Editor, LimitQuestionAndItsAnswers) {
     dialogs.answers.push_back(MsgAnswer::Yes);
     const QString path = dir.filePath("full.dat");
     ASSERT_TRUE(save_to_after_add(path));
-    const QByteArray bytes = read_bytes(path);
+    const QByteArray bytes = read_file(path);
     ASSERT_EQ(bytes.size(), 20 * 26);
     EXPECT_EQ(bytes.left(26), raw_record("E1", "1", 1));
     EXPECT_EQ(bytes.right(26), raw_record("LAST", "20", 20));
@@ -353,7 +353,7 @@ TEST_F(Editor, ClosingWithUnsavedRecordsAsksAndEachAnswerDoesWhatItSays) {
             EXPECT_EQ(dialogs.of(FakeDialogs::Kind::Save).size(),
                       c.answer == MsgAnswer::Yes ? 1 : 0)
                 << what;
-            EXPECT_EQ(read_bytes(dir.filePath("r.dat")),
+            EXPECT_EQ(read_file(dir.filePath("r.dat")),
                       c.written ? raw_record("A1", "7", 3) + QByteArray(26, '\0') : QByteArray())
                 << what;
             if (!c.closes) {
@@ -578,9 +578,9 @@ TEST(EditorAndMainWindow, ARegisterWrittenIsReadBackAsTyped) {
     press("btn_create");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(editor);
-    EXPECT_EQ(read_bytes(path), raw_record(QStringLiteral("Завод №1"), "12", -5) +
-                                    raw_record(QStringLiteral("Фабрика"), "7", 30) +
-                                    QByteArray(26, '\0'));
+    EXPECT_EQ(read_file(path), raw_record(QStringLiteral("Завод №1"), "12", -5) +
+                                   raw_record(QStringLiteral("Фабрика"), "7", 30) +
+                                   QByteArray(26, '\0'));
 
     dialogs.paths.push_back(path);
     window.findChild<QAction*>("fl002")->trigger();

@@ -76,7 +76,7 @@ TEST(RegisterRead, RulesOfTheEnd) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath("r.dat");
-        write_bytes(path, c.contents);
+        ASSERT_TRUE(write_file(path, c.contents));
         wd_table_t buf{}, table{};
         QList<int> taken;
         EXPECT_FALSE(read_register(path, buf, table, [&](int n) { taken.append(n); }));
@@ -93,7 +93,7 @@ TEST(RegisterRead, RulesOfTheEnd) {
 TEST(RegisterRead, NegativeCountIsAnOrdinaryValue) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_bytes(path, raw_record("A", "1", -5));
+    ASSERT_TRUE(write_file(path, raw_record("A", "1", -5)));
     wd_table_t buf{}, table{};
     EXPECT_FALSE(read_register(path, buf, table, {}));
     EXPECT_EQ(table[0].col, -5);
@@ -102,7 +102,7 @@ TEST(RegisterRead, NegativeCountIsAnOrdinaryValue) {
 TEST(RegisterRead, EndingRecordStaysInTheReadBufferOnly) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_bytes(path, raw_record("A", "1", 4) + raw_record("B", "2", 0));
+    ASSERT_TRUE(write_file(path, raw_record("A", "1", 4) + raw_record("B", "2", 0)));
     wd_table_t buf{}, table{};
     table[1].shif.store("old");
     table[1].col = 9;
@@ -136,13 +136,13 @@ TEST(RegisterRead, UnopenablePathReportsTheFailure) {
 TEST(RegisterSave, ReplacesALongerFileWithExactlyTheRecords) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_bytes(path, records(10));
+    ASSERT_TRUE(write_file(path, records(10)));
     wd_table_t rows{};
     rows[0] = record_from_bytes(raw_record("A", "1", 1));
     rows[1] = record_from_bytes(raw_record("B", "2", 2));
     rows[2] = record_from_bytes(raw_record("C", "3", 3));
     EXPECT_FALSE(save_register(path, rows, 3));
-    EXPECT_EQ(read_bytes(path),
+    EXPECT_EQ(read_file(path),
               raw_record("A", "1", 1) + raw_record("B", "2", 2) + raw_record("C", "3", 3));
 }
 

@@ -117,7 +117,7 @@ TEST(ResultWindow, AnimationContinuesAfterReopening) {
     FakeDialogs dialogs;
     QTemporaryDir dir;
     const QString path = dir.filePath("r.dat");
-    write_bytes(path, raw_record("A", "1", 2));
+    ASSERT_TRUE(write_file(path, raw_record("A", "1", 2)));
     MW window(dialogs);
     window.show();
     dialogs.paths.push_back(path);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "structural_shift.h"
+#include "summary_of.h"
 
 #include <QLocale>
 
@@ -10,16 +11,6 @@
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
-
-CodeSummary register_of(const QList<std::pair<QString, int>>& rows) {
-    QStringList codes;
-    QStringList cols;
-    for (const auto& [code, col] : rows) {
-        codes.append(code);
-        cols.append(QStringLiteral(" %1").arg(col));
-    }
-    return summarize_codes(codes, cols, static_cast<qint16>(codes.size()));
-}
 
 } // namespace
 

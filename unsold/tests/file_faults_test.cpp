@@ -3,7 +3,9 @@
 // and the reason, starts no viewer, keeps the tables, and leaves an earlier file byte for byte.
 #include "code_page.h"
 #include "fake_dialogs.h"
+#include "file_fault_table.h"
 #include "file_faults.h"
+#include "list_texts.h"
 #include "main_window.h"
 #include "type_text.h"
 
@@ -26,9 +28,11 @@ namespace {
 
 using Kind = FakeDialogs::Kind;
 
-class StatementFaults : public ::testing::Test {
-protected:
-    void SetUp() override {
+// «Сохранить в файл (*txt)» with one product added: a failure starts no viewer and keeps the
+// tables.
+class StatementSave : public FileCommand {
+public:
+    void set_up() override {
         w.show();
         type_text(w.findChild<QLineEdit*>("txt_name"), QStringLiteral("Стул"));
         type_text(w.findChild<QLineEdit*>("txt_col"), "25");
@@ -37,81 +41,31 @@ protected:
         QTest::mouseClick(w.findChild<QPushButton*>("btn_add"), Qt::LeftButton);
         ASSERT_EQ(names(), QStringList({QStringLiteral("Название"), QStringLiteral("Стул")}));
     }
-
-    QStringList names() const {
-        QStringList out;
-        auto* list = w.findChild<QListWidget*>("lst_name_add");
-        for (int i = 0; i < list->count(); ++i) {
-            out.append(list->item(i)->text());
-        }
-        return out;
-    }
-
-    void save_as(const QString& path) {
+    void run(const QString& path) override {
         dialogs.paths.push_back(path);
         QTest::mouseClick(w.findChild<QPushButton*>("btn_save"), Qt::LeftButton);
     }
-
-    void expect_write_failure(const QString& path) const {
-        ASSERT_EQ(dialogs.messages().size(), 1);
-        expect_file_error(dialogs, QStringLiteral("Не удалось записать файл"), path);
+    void expect_unchanged() override {
         EXPECT_TRUE(dialogs.of(Kind::Viewer).isEmpty());
         EXPECT_EQ(names(), QStringList({QStringLiteral("Название"), QStringLiteral("Стул")}));
     }
+    QString file_name() const override { return QStringLiteral("s.txt"); }
+    QByteArray earlier_file() const override { return "earlier statement\r\n"; }
+    rlim_t full_disk_bytes() const override { return 100; } // the statement needs far more
 
-    FakeDialogs dialogs;
+    QStringList names() const { return texts(w.findChild<QListWidget*>("lst_name_add")); }
+
     MW w{dialogs, [] { return QDate(2024, 12, 21); }};
-    QTemporaryDir dir;
 };
 
-TEST_F(StatementFaults, MissingFolder) {
-    const QString path = dir.filePath("none/s.txt");
-    save_as(path);
-    expect_write_failure(path);
-    EXPECT_FALSE(QFileInfo::exists(path));
-}
+FILE_FAULT_TABLE(StatementSave, save_faults(), StatementSave);
 
-TEST_F(StatementFaults, PathIsAFolder) {
-    const QString path = dir.filePath("s.txt");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("s.txt"));
-    save_as(path);
-    expect_write_failure(path);
-    EXPECT_TRUE(QFileInfo(path).isDir());
-}
-
-TEST_F(StatementFaults, FolderThatCannotChangeKeepsTheEarlierFile) {
-    const QString path = dir.filePath("s.txt");
-    ASSERT_TRUE(write_file(path, "earlier statement\r\n"));
-    ImmutableFolder frozen(dir.path());
-    if (!frozen.active()) {
-        GTEST_SKIP() << "this file system cannot make a folder immutable";
-    }
-    save_as(path);
-    expect_write_failure(path);
-    EXPECT_EQ(read_file(path), QByteArray("earlier statement\r\n"));
-}
-
-TEST_F(StatementFaults, FullDiskKeepsTheEarlierFile) {
-    const QString path = dir.filePath("s.txt");
-    ASSERT_TRUE(write_file(path, "earlier statement\r\n"));
-    {
-        FileSizeLimit full(100); // the statement needs far more
-        save_as(path);
-    }
-    expect_write_failure(path);
-    EXPECT_EQ(read_file(path), QByteArray("earlier statement\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.txt"});
-}
-
-TEST_F(StatementFaults, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
-    const QString path = dir.filePath(QStringLiteral("special.txt"));
-    with_each_special_file(path, [&](const SpecialFile& special) {
-        dialogs.calls.clear();
-        save_as(path);
-        expect_write_failure(path);
-        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << special.what;
-    });
-}
+// The saves that are the statement's own: the ".txt" rule and links.
+class StatementFaults : public ::testing::Test, public StatementSave {
+protected:
+    void SetUp() override { set_up(); }
+    void save_as(const QString& path) { run(path); }
+};
 
 // The ".txt" rule names a file the save dialog did not ask about: it is replaced only after a
 // Да to the question about that very file.

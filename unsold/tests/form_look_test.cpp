@@ -4,7 +4,7 @@
 #include "caption_check.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
-#include "twips.h"
+#include "screen_pixels.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -50,7 +50,8 @@ TEST_F(FormLook, CaptionsFit) {
 }
 
 TEST_F(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {
-    EXPECT_EQ(w.centralWidget()->size(), QSize(twips(8220), twips(9375)));
+    // 8220 x 9375 twips.
+    EXPECT_EQ(w.centralWidget()->size(), pixels_at_screen_dpi({548, 625}, {685, 781}));
 }
 
 TEST_F(FormLook, ButtonFacesHaveTheFormsColours) {

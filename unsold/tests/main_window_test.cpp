@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_page.h"
 #include "fake_dialogs.h"
+#include "list_texts.h"
 #include "main_window.h"
 #include "placement_check.h"
 #include "qt_print.h"
 #include "rows_in_line.h"
+#include "test_files.h"
 #include "type_text.h"
 #include "worked_statement.h"
 
@@ -54,14 +56,7 @@ protected:
     QComboBox* combo(const char* name) { return child<QComboBox>(name); }
     QString label(const char* name) { return child<QLabel>(name)->text(); }
 
-    QStringList rows(const char* list) {
-        QStringList out;
-        const QListWidget* l = child<QListWidget>(list);
-        for (int i = 0; i < l->count(); ++i) {
-            out << l->item(i)->text();
-        }
-        return out;
-    }
+    QStringList rows(const char* list) { return texts(child<QListWidget>(list)); }
     // The four lists of one set, row by row: {name, quantity, price, date}.
     QList<QStringList> table(const char* set) {
         const QByteArray s(set);
@@ -551,8 +546,7 @@ protected:
     QByteArray save_as(const QString& name) {
         dialogs.paths.push_back(dir.filePath(name));
         QTest::mouseClick(button("btn_save"), Qt::LeftButton);
-        QFile file(w.Fname);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return read_file(w.Fname);
     }
 };
 
@@ -605,20 +599,14 @@ TEST_F(SaveStatement, AfterClearAllBothSectionsAreEmptyAndTheTotalStays) {
 
 TEST_F(SaveStatement, CancelWritesNothingAndStartsNoViewer) {
     const QString earlier = dir.filePath(QStringLiteral("Справка.txt"));
-    {
-        QFile file(earlier);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old");
-    }
+    ASSERT_TRUE(write_file(earlier, "old"));
     add_worked_example();
     dialogs.paths.push_back(std::nullopt);
     QTest::mouseClick(button("btn_save"), Qt::LeftButton);
     EXPECT_EQ(dialogs.of(Kind::Save).size(), 1);
     EXPECT_TRUE(dialogs.of(Kind::Viewer).isEmpty());
     EXPECT_TRUE(w.Fname.isEmpty());
-    QFile file(earlier);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(read_file(earlier), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Справка.txt"});
 }
 

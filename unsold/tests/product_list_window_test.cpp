@@ -2,6 +2,7 @@
 // The product list file through the real window: «Файл» › «Открыть список товаров…» and
 // «Сохранить список товаров…», and the question before typed products are lost.
 #include "fake_dialogs.h"
+#include "file_fault_table.h"
 #include "file_faults.h"
 #include "main_window.h"
 #include "qt_print.h"
@@ -30,51 +31,100 @@ using Kind = FakeDialogs::Kind;
 const QByteArray heading_line = "\xEF\xBB\xBFНазвание;Количество;Цена;Плановая дата\r\n";
 const QString question = QStringLiteral("Список товаров не сохранён.\r\nСохранить его?");
 
+std::unique_ptr<MW> start(FakeDialogs& d) {
+    auto window = std::make_unique<MW>(d, [] { return QDate(2024, 12, 21); });
+    window->show();
+    return window;
+}
+
+template <typename T> T* child(MW& window, const char* name) {
+    T* c = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Pastes the four texts into the entry boxes and presses the add button.
+void add(MW& window, const QString& name, const QString& col, const QString& price,
+         const QString& date) {
+    for (const auto& [box, text] : {std::pair{"txt_name", name},
+                                    {"txt_col", col},
+                                    {"txt_price", price},
+                                    {"txt_pdate", date}}) {
+        QLineEdit* b = child<QLineEdit>(window, box);
+        b->setFocus();
+        b->selectAll();
+        paste_text(b, text);
+    }
+    QTest::mouseClick(child<QPushButton>(window, "btn_add"), Qt::LeftButton);
+}
+
+// The four add lists row by row.
+QList<QStringList> rows(MW& window) {
+    QList<QStringList> out;
+    const char* lists[] = {"lst_name_add", "lst_col_add", "lst_price_add", "lst_date_add"};
+    const int count = child<QListWidget>(window, lists[0])->count();
+    for (int i = 0; i < count; ++i) {
+        QStringList row;
+        for (const char* l : lists) {
+            row.append(child<QListWidget>(window, l)->item(i)->text());
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+// The list commands with one product typed: a failure keeps the products.
+class ProductListCommand : public FileCommand {
+public:
+    void set_up() override {
+        w = start(dialogs);
+        add(*w, QStringLiteral("Стол"), "1", "2", "012005");
+        before = rows(*w);
+    }
+    void expect_unchanged() override { EXPECT_EQ(rows(*w), before); }
+    QString file_name() const override { return QStringLiteral("l.csv"); }
+
+    std::unique_ptr<MW> w;
+    QList<QStringList> before;
+};
+
+// «Открыть список товаров…»: nothing is added from a file that cannot be opened.
+class ProductListOpen : public ProductListCommand {
+public:
+    void run(const QString& path) override {
+        dialogs.paths.push_back(path);
+        child<QAction>(*w, "m_open_list")->trigger();
+    }
+};
+
+// «Сохранить список товаров…»: after a failure the products are still unsaved.
+class ProductListSave : public ProductListCommand {
+public:
+    void run(const QString& path) override {
+        dialogs.paths.push_back(path);
+        child<QAction>(*w, "m_save_list")->trigger();
+    }
+    void expect_unchanged() override {
+        ProductListCommand::expect_unchanged();
+        // Closing asks, and Отмена keeps the window open; the question is not this command's.
+        const QList<FakeDialogs::Call> calls = dialogs.calls;
+        dialogs.answers.push_back(MsgAnswer::Cancel);
+        EXPECT_FALSE(w->close()) << "the products are not saved";
+        dialogs.calls = calls;
+    }
+    QByteArray earlier_file() const override { return heading_line; }
+    rlim_t full_disk_bytes() const override { return 20; } // not even the heading
+};
+
+FILE_FAULT_TABLE(ProductListOpen, open_faults(), ProductListOpen);
+FILE_FAULT_TABLE(ProductListSave, save_faults(), ProductListSave);
+
 class ProductListWindow : public ::testing::Test {
 protected:
     void SetUp() override { w = start(dialogs); }
 
-    static std::unique_ptr<MW> start(FakeDialogs& d) {
-        auto window = std::make_unique<MW>(d, [] { return QDate(2024, 12, 21); });
-        window->show();
-        return window;
-    }
-
-    template <typename T> static T* child(MW& window, const char* name) {
-        T* c = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    // Pastes the four texts into the entry boxes and presses the add button.
-    static void add(MW& window, const QString& name, const QString& col, const QString& price,
-                    const QString& date) {
-        for (const auto& [box, text] : {std::pair{"txt_name", name},
-                                        {"txt_col", col},
-                                        {"txt_price", price},
-                                        {"txt_pdate", date}}) {
-            QLineEdit* b = child<QLineEdit>(window, box);
-            b->setFocus();
-            b->selectAll();
-            paste_text(b, text);
-        }
-        QTest::mouseClick(child<QPushButton>(window, "btn_add"), Qt::LeftButton);
-    }
     void add(const QString& name, const QString& col, const QString& price, const QString& date) {
-        add(*w, name, col, price, date);
-    }
-    // The four add lists row by row.
-    static QList<QStringList> rows(MW& window) {
-        QList<QStringList> out;
-        const char* lists[] = {"lst_name_add", "lst_col_add", "lst_price_add", "lst_date_add"};
-        const int count = child<QListWidget>(window, lists[0])->count();
-        for (int i = 0; i < count; ++i) {
-            QStringList row;
-            for (const char* l : lists) {
-                row.append(child<QListWidget>(window, l)->item(i)->text());
-            }
-            out.append(row);
-        }
-        return out;
+        ::add(*w, name, col, price, date);
     }
     void open(const QString& path) {
         dialogs.paths.push_back(path);
@@ -163,8 +213,8 @@ TEST_F(ProductListWindow, OpenAddsWhatTypingTheFieldsAddsAndNamesTheRefusedLines
     FakeDialogs typing_dialogs;
     const std::unique_ptr<MW> typed = start(typing_dialogs);
     for (const Line& l : lines) {
-        add(*typed, QString::fromUtf8(l.name), QString::fromUtf8(l.col), QString::fromUtf8(l.price),
-            QString::fromUtf8(l.date));
+        ::add(*typed, QString::fromUtf8(l.name), QString::fromUtf8(l.col),
+              QString::fromUtf8(l.price), QString::fromUtf8(l.date));
     }
     EXPECT_EQ(rows(*w), rows(*typed));
     EXPECT_EQ(w->tbl_add, typed->tbl_add);
@@ -257,31 +307,6 @@ TEST_F(ProductListWindow, AFileThatCannotBeOpenedOrIsNoListChangesNothing) {
         EXPECT_EQ(rows(*w), before) << c.what;
     }
     EXPECT_FALSE(QFileInfo::exists(file("нет.csv"))); // a missing file is not created
-}
-
-TEST_F(ProductListWindow, SpecialFilesAreNeverOpenedForReading) {
-    const QString path = file("особый.csv");
-    with_each_special_file(path, [&](const SpecialFile& kind) {
-        open(path);
-        expect_file_error(dialogs, QStringLiteral("Не удалось открыть файл"), path);
-        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << kind.what;
-        EXPECT_EQ(w->xmax, 1) << kind.what;
-    });
-}
-
-TEST_F(ProductListWindow, SaveNeverReplacesASpecialFile) {
-    add(QStringLiteral("Стол"), "1", "2", "012005");
-    const QString path = file("особый.csv");
-    with_each_special_file(path, [&](const SpecialFile& kind) {
-        dialogs.answers.push_back(MsgAnswer::Yes); // the replace question of the dangling link
-        save(path);
-        expect_file_error(dialogs, QStringLiteral("Не удалось записать файл"), path);
-        EXPECT_EQ(last_reason(dialogs), not_a_regular_file) << kind.what;
-        dialogs.answers.clear();
-    });
-    // Still unsaved: closing asks.
-    dialogs.answers.push_back(MsgAnswer::Cancel);
-    EXPECT_FALSE(w->close());
 }
 
 // The close box with products typed since the last save: Да saves first, Нет closes, Отмена and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_faults.h"
 
+#include "record_file.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -73,16 +75,6 @@ FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &old_);
 }
 
-bool write_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool make_sparse_file(const QString& path, qint64 size) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.resize(size);
@@ -122,6 +114,33 @@ void expect_replace_question(const FakeDialogs::Call& message, const QString& na
 QString last_reason(const FakeDialogs& dialogs) {
     const auto messages = dialogs.messages();
     return messages.isEmpty() ? QString() : messages.back().text.section(QStringLiteral("\r\n"), 2);
+}
+
+QList<UnopenablePath> unopenable_paths(const QString& folder) {
+    const QDir dir(folder);
+    EXPECT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.dat")),
+                            dir.filePath(QStringLiteral("link.dat"))));
+    EXPECT_TRUE(dir.mkdir(QStringLiteral("folder.dat")));
+    EXPECT_EQ(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.dat"))).constData(), 0600), 0);
+    return {
+        {"a missing file", dir.filePath(QStringLiteral("опечатка.dat")), qt_error_string(ENOENT)},
+        {"a dangling link", dir.filePath(QStringLiteral("link.dat")), qt_error_string(ENOENT)},
+        {"a folder", dir.filePath(QStringLiteral("folder.dat")), qt_error_string(EISDIR)},
+        {"a FIFO", dir.filePath(QStringLiteral("fifo.dat")), not_regular_file_reason()},
+    };
+}
+
+void expect_only_open_error(const FakeDialogs& dialogs, const QString& path,
+                            const QString& reason) {
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    const FakeDialogs::Call& m = dialogs.calls[0];
+    EXPECT_EQ(m.kind, FakeDialogs::Kind::Message);
+    EXPECT_EQ(m.text, QStringLiteral("Не удалось открыть файл\r\n") +
+                          QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + reason);
+    EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m.buttons, MsgButtons::Ok);
 }
 
 QList<SpecialFile> special_files() {

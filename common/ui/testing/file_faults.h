@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fake_dialogs.h"
+#include "test_files.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,10 +59,6 @@ private:
     rlimit old_{};
 };
 
-// Writes `bytes` to a new file at `path`; false on failure.
-bool write_file(const QString& path, const QByteArray& bytes);
-// The whole content of a file (empty when it cannot be read).
-QByteArray read_file(const QString& path);
 // A file of `size` bytes that holds no data blocks (all zeros when read).
 bool make_sparse_file(const QString& path, qint64 size);
 // `size` pseudo-random bytes, the same for the same seed.
@@ -78,6 +75,19 @@ void expect_replace_question(const FakeDialogs::Call& message, const QString& na
 QString last_reason(const FakeDialogs& dialogs);
 // The reason given for a path that is not a regular file.
 inline const QString not_a_regular_file = QStringLiteral("не является обычным файлом");
+
+// Paths in `folder` that a file named on the command line cannot be opened at, each with the
+// reason its open message gives: a missing file, a dangling link (to "nowhere.dat", which must
+// stay missing), a folder and a FIFO. The link, the folder and the FIFO are made here.
+struct UnopenablePath {
+    const char* what;
+    QString path;
+    QString reason;
+};
+QList<UnopenablePath> unopenable_paths(const QString& folder);
+// The only call to the dialogs was the message "Не удалось открыть файл", CR LF, the path, CR LF
+// and `reason`: title "Ошибка", exclamation, OK.
+void expect_only_open_error(const FakeDialogs& dialogs, const QString& path, const QString& reason);
 
 // The kinds of path that are not regular files, each made at a path in a folder the test owns:
 // a FIFO, a socket, a character device (a second null device; root only) and a symbolic link
