@@ -45,7 +45,7 @@ protected:
             bytes += raw_record(shif, code, col);
         }
         const QString path = dir.filePath(QStringLiteral("r.dat"));
-        write_bytes(path, bytes);
+        ASSERT_TRUE(write_file(path, bytes));
         dialogs.paths.push_back(path);
         action("fl002")->trigger();
     }
