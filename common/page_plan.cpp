@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_plan.h"
 
+#include <numeric>
+
 namespace {
 
 // What a block needs below the last thing on a page to start there: its gap, its header and
-// its first part.
-qreal start_height(const BlockHeights& b, bool page_empty) {
-    return (page_empty ? 0 : b.space_before) + b.header + (b.parts.isEmpty() ? 0 : b.parts[0]);
+// its first part, or all of its parts when it is kept together and a page holds them.
+qreal start_height(const BlockHeights& b, bool page_empty, qreal room) {
+    const qreal gap = page_empty ? 0 : b.space_before;
+    if (b.keep_together) {
+        const qreal whole = b.header + std::accumulate(b.parts.begin(), b.parts.end(), 0.0);
+        if (whole <= room) {
+            return gap + whole;
+        }
+    }
+    return gap + b.header + (b.parts.isEmpty() ? 0 : b.parts[0]);
 }
 
 } // namespace
@@ -28,10 +37,10 @@ PagePlan plan_pages(const QList<BlockHeights>& blocks, qreal room) {
         while (true) {
             const bool empty = pages.constLast().isEmpty();
             const bool opening = next == 0;
-            qreal need = opening ? start_height(block, empty)
+            qreal need = opening ? start_height(block, empty, room)
                                  : block.header + (parts > 0 ? block.parts[next] : 0);
             if (opening && block.keep_with_next && b + 1 < blocks.size()) {
-                need += start_height(blocks[b + 1], false);
+                need += start_height(blocks[b + 1], false, room);
             }
             if (!empty && used + need > room) {
                 new_page();

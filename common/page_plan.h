@@ -16,6 +16,8 @@ struct BlockHeights {
     qreal space_before = 0;
     // A heading: it goes to the next page rather than end a page without the block after it.
     bool keep_with_next = false;
+    // A short table: it goes whole to the next page rather than be cut, where a page holds it.
+    bool keep_together = false;
 };
 
 // One block's share of a page: its parts [first, first + count), with the header of a table
@@ -30,6 +32,7 @@ using PagePlan = QList<QList<PagePiece>>;
 
 // Deals the blocks out onto pages of `room` height: a page takes whole parts while they fit,
 // and always one (a part taller than a page stands alone on its page). A table starts only
-// where its header and its first row fit, and a heading only where the start of the block after
-// it fits too. A table with no rows is its header. An empty document is one empty page.
+// where its header and its first row fit (a short one only where it fits whole), and a heading
+// only where the start of the block after it fits too. A table with no rows is its header. An empty
+// document is one empty page.
 PagePlan plan_pages(const QList<BlockHeights>& blocks, qreal room);

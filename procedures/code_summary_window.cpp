@@ -48,6 +48,8 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     connect(ui->btn_compare, &QPushButton::clicked, this, [this] { on_btn_compare_clicked(); });
     connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
     connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
+    connect(ui->btn_print, &QPushButton::clicked, this, [this] { on_btn_print_clicked(); });
+    connect(ui->btn_save_pdf, &QPushButton::clicked, this, [this] { on_btn_save_pdf_clicked(); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
     connect(ui->tabs, &QTabWidget::currentChanged, this, [this] { update_export_buttons(); });
     escape_closes(this);

@@ -5,6 +5,7 @@
 #include "code_summary.h"
 #include "structural_shift.h"
 #include "table_text.h"
+#include "ui/print_document.h"
 
 #include <QLocale>
 #include <QString>
@@ -44,6 +45,9 @@ public:
     TextTable shift_table() const; // empty while there is no shift to show
     // The table of the tab shown.
     TextTable current_table() const;
+    // What «Печать…» and «Сохранить как PDF…» put on the pages: every tab's tables, notes and
+    // charts, the shift once a second register is compared.
+    PrintDocument printout();
 
 private:
     void show_structure();
@@ -52,6 +56,8 @@ private:
     void on_btn_compare_clicked();
     void on_btn_copy_clicked();
     void on_btn_save_csv_clicked();
+    void on_btn_print_clicked();
+    void on_btn_save_pdf_clicked();
 
     std::unique_ptr<Ui::CodeSummary> ui;
     Dialogs& dialogs_;

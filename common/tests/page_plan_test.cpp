@@ -101,6 +101,30 @@ TEST(PagePlan, PiecesNeverCutAndPagesCounted) {
     }
 }
 
+TEST(PagePlan, AShortTableIsKeptWholeWhereAPageHoldsIt) {
+    BlockHeights short_table = table(4, 12, 9);
+    short_table.keep_together = true;
+    BlockHeights long_table = table(12, 12, 9);
+    long_table.keep_together = true; // taller than a page: cut all the same
+    // 7 lines of 9 (63) leave 37: the header and two rows would fit, the whole table (48) not.
+    const QList<BlockHeights> blocks = {lines(7, 9), short_table, long_table};
+    const PagePlan plan = plan_pages(blocks, 100);
+    ASSERT_EQ(plan.size(), 3);
+    ASSERT_EQ(plan[0].size(), 1);
+    EXPECT_EQ(plan[1][0].block, 1);
+    EXPECT_EQ(plan[1][0].count, 4);
+    EXPECT_EQ(plan[1][1].block, 2); // the long one starts under it and runs on
+    EXPECT_EQ(plan[2][0].block, 2);
+    expect_whole_and_in_room(blocks, plan, 100);
+
+    // A heading over it goes along.
+    const QList<BlockHeights> headed = {lines(6, 9), heading(10), short_table};
+    const PagePlan two = plan_pages(headed, 100);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[0].size(), 1);
+    EXPECT_EQ(two[1][0].block, 1);
+}
+
 TEST(PagePlan, AHeadingNeverEndsAPage) {
     // 9 lines of 9 (81) leave 19: the heading (2 + 10) fits, the table's start after it (3 +
     // 12 + 9) does not, so both go over.

@@ -31,9 +31,11 @@ constexpr qreal heading_points = 11.5;
 constexpr qreal body_points = 10;
 constexpr qreal table_points = 9;
 constexpr qreal chart_points = 8.5;
-constexpr qreal cell_padding_x = 3;
-constexpr qreal cell_padding_y = 1.6;
+constexpr qreal cell_padding_x = 4;
+constexpr qreal cell_padding_y = 2;
 constexpr qreal grid_points = 0.5;
+// A table of no more rows is never cut where a page holds it whole.
+constexpr qsizetype short_table_rows = 8;
 
 const QColor grid_colour(110, 110, 110);
 const QColor header_fill(232, 232, 232);
@@ -113,8 +115,9 @@ qsizetype column_count(const PrintTable& t) {
     return n;
 }
 
-// Each column as wide as its widest text where they all fit; else the room beyond each
-// column's widest word goes to the columns in proportion to what more they would take.
+// Each column as wide as its widest text where they all fit; else the widest columns are cut
+// down to one width, each to no less than its widest word, so that the narrow columns (the
+// figures, the formulas) stay on one line and the long texts wrap.
 QList<qreal> column_widths(const PrintTable& t, QPaintDevice* device, qreal room, qreal pad) {
     const qsizetype n = column_count(t);
     QList<qreal> natural(n, 0);
@@ -123,8 +126,9 @@ QList<qreal> column_widths(const PrintTable& t, QPaintDevice* device, qreal room
         const QFontMetricsF metrics(font, device);
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const auto [whole, word] = text_widths(cells[c], metrics);
-            natural[c] = std::max(natural[c], whole + 2 * pad);
-            least[c] = std::max(least[c], word + 2 * pad);
+            // A little beyond the measure, so that the layout never breaks a text that fits.
+            natural[c] = std::max(natural[c], whole + 2.2 * pad);
+            least[c] = std::max(least[c], word + 2.2 * pad);
         }
     };
     measure(t.header, print_font(table_points, true));
@@ -134,8 +138,6 @@ QList<qreal> column_widths(const PrintTable& t, QPaintDevice* device, qreal room
     qreal natural_sum = 0;
     qreal least_sum = 0;
     for (qsizetype c = 0; c < n; ++c) {
-        // A heading wraps before a column's numbers do.
-        least[c] = std::min(least[c], natural[c]);
         natural_sum += natural[c];
         least_sum += least[c];
     }
@@ -149,10 +151,21 @@ QList<qreal> column_widths(const PrintTable& t, QPaintDevice* device, qreal room
         }
         return widths;
     }
-    const qreal share = (room - least_sum) / (natural_sum - least_sum);
-    for (qsizetype c = 0; c < n; ++c) {
-        widths[c] = least[c] + (natural[c] - least[c]) * share;
+    auto capped = [&](qreal cap) {
+        qreal sum = 0;
+        for (qsizetype c = 0; c < n; ++c) {
+            widths[c] = std::min(natural[c], std::max(least[c], cap));
+            sum += widths[c];
+        }
+        return sum;
+    };
+    qreal low = 0;
+    qreal high = room;
+    for (int i = 0; i < 50; ++i) {
+        const qreal cap = (low + high) / 2;
+        (capped(cap) > room ? high : low) = cap;
     }
+    capped(low);
     return widths;
 }
 
@@ -211,6 +224,7 @@ void DocumentContent::begin(QPainter& painter, const PageFrame& frame) {
         lay_out(block, laid_[b + 1], h);
         // Gaps: wide before a heading, narrow under one.
         const bool under_heading = b > 0 && before == PrintDocument::Kind::Heading;
+        const bool after_caption = b > 0 && document_.blocks()[b - 1].caption;
         switch (block.kind) {
         case PrintDocument::Kind::Heading:
             h.space_before = points(b == 0 ? 10 : 16);
@@ -218,10 +232,11 @@ void DocumentContent::begin(QPainter& painter, const PageFrame& frame) {
             break;
         case PrintDocument::Kind::Paragraph:
             h.space_before = points(under_heading ? 3 : 5);
+            h.keep_with_next = block.caption;
             break;
         case PrintDocument::Kind::Table:
         case PrintDocument::Kind::Picture:
-            h.space_before = points(under_heading ? 4 : 8);
+            h.space_before = points(under_heading ? 4 : after_caption ? 2 : 8);
             break;
         }
         heights.append(h);
@@ -264,6 +279,7 @@ void DocumentContent::lay_out(const PrintDocument::Block& block, Laid& laid, Blo
         lay_out_table(block.table, laid.table);
         h.header = laid.table.header_height;
         h.parts = laid.table.row_heights;
+        h.keep_together = h.parts.size() <= short_table_rows;
         break;
     case PrintDocument::Kind::Picture: {
         // As wide as the text, lower where the page's room is too short for it.
@@ -434,6 +450,10 @@ void PrintDocument::add_heading(const QString& text) {
 
 void PrintDocument::add_paragraph(const QString& text) {
     blocks_.append({Kind::Paragraph, text, {}, {}});
+}
+
+void PrintDocument::add_caption(const QString& text) {
+    blocks_.append({Kind::Paragraph, text, {}, {}, true});
 }
 
 void PrintDocument::add_table(const PrintTable& table) {

@@ -46,12 +46,16 @@ public:
         QString text; // a heading or a paragraph; LF starts a new line
         PrintTable table;
         PrintPicture picture;
+        bool caption = false; // a paragraph that goes with the block after it
     };
 
     PrintDocument(const QString& title, const QString& date);
 
     void add_heading(const QString& text);
     void add_paragraph(const QString& text);
+    // A paragraph that introduces the table or picture after it, never left at a page's foot
+    // without it.
+    void add_caption(const QString& text);
     void add_table(const PrintTable& table);
     void add_picture(const PrintPicture& picture);
 
@@ -69,7 +73,7 @@ private:
 // first column headed `corner`, the cells' texts and alignment, and the bold rows at its end.
 PrintTable print_table_of(const QTableWidget& table, const QString& corner = {});
 // The chart drawn by its own paint code, as wide as the text, `aspect` of that high.
-PrintPicture print_picture_of(ChartView& chart, qreal aspect = 0.5);
+PrintPicture print_picture_of(ChartView& chart, qreal aspect = 0.45);
 
 // Prints the document on the device's pages as print_pages does: the same page frame, page
 // numbers, progress and «Отмена»; the text in Liberation Sans.
