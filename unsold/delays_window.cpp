@@ -23,6 +23,8 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
     }
     connect(ui->btn_copy, &QPushButton::clicked, this, [this] { on_btn_copy_clicked(); });
     connect(ui->btn_save_csv, &QPushButton::clicked, this, [this] { on_btn_save_csv_clicked(); });
+    connect(ui->btn_print, &QPushButton::clicked, this, [this] { on_btn_print_clicked(); });
+    connect(ui->btn_save_pdf, &QPushButton::clicked, this, [this] { on_btn_save_pdf_clicked(); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this] { close(); });
     escape_closes(this);
     enter_presses_focused_button(this);
