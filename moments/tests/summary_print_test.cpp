@@ -108,4 +108,28 @@ TEST_F(SummaryPrint, ThePdfHoldsTheMomentsTheFiguresAndTheWorkingOfBothColumns) 
     EXPECT_EQ(w->open_summary(), s);
 }
 
+TEST_F(SummaryPrint, ACancelledPdfLeavesNoFileAndPrintAsksForThePrinter) {
+    add("4", "1", "2");
+    open_summary();
+    Summary* s = w->open_summary();
+    const QString pdf = dir.filePath(QStringLiteral("моменты.pdf"));
+    cancel_next_print(s);
+    dialogs.paths.push_back(pdf);
+    in_summary<QPushButton>("btn_save_pdf")->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    in_summary<QPushButton>("btn_print")->click();
+    EXPECT_EQ(title, QStringLiteral("Печать"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
 } // namespace
