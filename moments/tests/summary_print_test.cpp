@@ -59,6 +59,7 @@ TEST_F(SummaryPrint, ThePdfHoldsTheMomentsTheFiguresAndTheWorkingOfBothColumns) 
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const QString pdf = dir.filePath(QStringLiteral("моменты.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
+    // KV_KEEP_PDF=FILE keeps a copy of the printout to look at.
     if (qEnvironmentVariableIsSet("KV_KEEP_PDF")) {
         QFile::copy(pdf, qEnvironmentVariable("KV_KEEP_PDF"));
     }

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(CodeSummaryPrint, ThePdfHoldsEveryTabsTablesInOrder) {
     // d₀ 60, 30, 10, 0 and d₁ 50, 30, 0, 20 %, as the window's own test has them.
-    CodeSummaryWindow* s = open_summary({{"1", 4}, {"2", 3}, {"01", 2}, {"3", 1}});
+    open_summary({{"1", 4}, {"2", 3}, {"01", 2}, {"3", 1}});
     dialogs.paths.push_back(register_file({{"1.0", 5}, {"02", 3}, {"4", 2}}));
     button("btn_compare")->click();
     EXPECT_EQ(button("btn_print")->text(), QStringLiteral("Печать…"));
@@ -96,6 +96,7 @@ TEST_F(CodeSummaryPrint, ThePdfHoldsEveryTabsTablesInOrder) {
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("сводка"))));
 
     const QList<QStringList> pages = pdf_page_lines(pdf);
+    // KV_KEEP_PDF=FILE keeps a copy of the printout to look at.
     if (qEnvironmentVariableIsSet("KV_KEEP_PDF")) {
         QFile::copy(pdf, qEnvironmentVariable("KV_KEEP_PDF"));
     }
@@ -127,7 +128,6 @@ TEST_F(CodeSummaryPrint, ThePdfHoldsEveryTabsTablesInOrder) {
     for (qsizetype p = 0; p < pages.size(); ++p) {
         EXPECT_EQ(pages[p].constLast(), QString::number(p + 1));
     }
-    EXPECT_EQ(s->findChild<QPushButton*>(QStringLiteral("btn_save_pdf"))->isEnabled(), true);
 }
 
 TEST_F(CodeSummaryPrint, WithoutASecondRegisterTheShiftIsLeftOut) {

@@ -105,6 +105,7 @@ TEST_F(DelaysPrint, ThePdfHoldsTheGroupsAndEveryLine) {
             &missing)
             .isEmpty())
         << missing.toStdString();
+    // KV_KEEP_PDF=FILE keeps a copy of the printout to look at.
     if (qEnvironmentVariableIsSet("KV_KEEP_PDF")) {
         QFile::copy(pdf, qEnvironmentVariable("KV_KEEP_PDF"));
     }
