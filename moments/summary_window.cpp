@@ -43,6 +43,8 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     connect(ui->cmb_column, &QComboBox::currentIndexChanged, this, &Summary::cmb_column_change);
     connect(ui->btn_copy, &QPushButton::clicked, this, &Summary::btn_copy_click);
     connect(ui->btn_save_csv, &QPushButton::clicked, this, &Summary::btn_save_csv_click);
+    connect(ui->btn_print, &QPushButton::clicked, this, &Summary::btn_print_click);
+    connect(ui->btn_save_pdf, &QPushButton::clicked, this, &Summary::btn_save_pdf_click);
     connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
     escape_closes(this);
     enter_presses_focused_button(this);

@@ -4,6 +4,7 @@
 #include "meas_row.h"
 #include "moments_summary.h"
 #include "table_text.h"
+#include "ui/print_document.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -38,6 +39,9 @@ public:
 
     // The whole summary as «Копировать» and «Сохранить как CSV…» give it.
     TextTable summary_table() const;
+    // What «Печать…» and «Сохранить как PDF…» put on the pages: the tables of both tabs, the
+    // chart and the working of both columns.
+    PrintDocument printout();
 
 private:
     void show_summary();
@@ -53,6 +57,8 @@ private:
     void cmb_column_change();
     void btn_copy_click();
     void btn_save_csv_click();
+    void btn_print_click();
+    void btn_save_pdf_click();
 
     std::unique_ptr<Ui::Summary> ui;
     Dialogs& dialogs_;

@@ -48,6 +48,8 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     connect(ui->btn_compare, &QPushButton::clicked, this, &CodeSummaryWindow::btn_compare_click);
     connect(ui->btn_copy, &QPushButton::clicked, this, &CodeSummaryWindow::btn_copy_click);
     connect(ui->btn_save_csv, &QPushButton::clicked, this, &CodeSummaryWindow::btn_save_csv_click);
+    connect(ui->btn_print, &QPushButton::clicked, this, &CodeSummaryWindow::btn_print_click);
+    connect(ui->btn_save_pdf, &QPushButton::clicked, this, &CodeSummaryWindow::btn_save_pdf_click);
     connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &CodeSummaryWindow::update_export_buttons);
     escape_closes(this);

@@ -5,6 +5,7 @@
 #include "code_summary.h"
 #include "structural_shift.h"
 #include "table_text.h"
+#include "ui/print_document.h"
 
 #include <QLocale>
 #include <QString>
@@ -44,6 +45,9 @@ public:
     TextTable shift_table() const; // empty while there is no shift to show
     // The table of the tab shown.
     TextTable current_table() const;
+    // What «Печать…» and «Сохранить как PDF…» put on the pages: every tab's tables, notes and
+    // charts, the shift once a second register is compared.
+    PrintDocument printout();
 
     // The work of «Сравнить с другой базой…» once its dialog has given `path`.
     void compare_with_path(const QString& path);
@@ -55,6 +59,8 @@ private:
     void btn_compare_click();
     void btn_copy_click();
     void btn_save_csv_click();
+    void btn_print_click();
+    void btn_save_pdf_click();
 
     std::unique_ptr<Ui::CodeSummary> ui;
     Dialogs& dialogs_;

@@ -23,6 +23,8 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
     }
     connect(ui->btn_copy, &QPushButton::clicked, this, &DelaysWindow::btn_copy_click);
     connect(ui->btn_save_csv, &QPushButton::clicked, this, &DelaysWindow::btn_save_csv_click);
+    connect(ui->btn_print, &QPushButton::clicked, this, &DelaysWindow::btn_print_click);
+    connect(ui->btn_save_pdf, &QPushButton::clicked, this, &DelaysWindow::btn_save_pdf_click);
     connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
     escape_closes(this);
     enter_presses_focused_button(this);

@@ -5,6 +5,7 @@
 #include "fixed_text.h"
 #include "product.h"
 #include "table_text.h"
+#include "ui/print_document.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -42,6 +43,9 @@ public:
 
     // The whole window as «Копировать» and «Сохранить как CSV…» give it.
     TextTable summary_table() const;
+    // What «Печать…» and «Сохранить как PDF…» put on the pages: the groups, the chart and every
+    // line.
+    PrintDocument printout();
 
 private:
     void refresh();
@@ -50,6 +54,8 @@ private:
     void bound_change();
     void btn_copy_click();
     void btn_save_csv_click();
+    void btn_print_click();
+    void btn_save_pdf_click();
 
     std::unique_ptr<Ui::Delays> ui;
     Dialogs& dialogs_;

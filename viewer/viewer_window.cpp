@@ -10,9 +10,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScreen>
@@ -225,37 +222,18 @@ PrintEnd Viewer::print_to(QPagedPaintDevice& device) {
 }
 
 std::optional<FileError> Viewer::save_pdf(const QString& pdf_path) {
-    PrintEnd end = PrintEnd::Done;
-    std::optional<FileError> error = save_file_streamed(pdf_path, [&](QIODevice& out) {
-        QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        writer.setTitle(QFileInfo(path).fileName());
-        writer.setCreator(QStringLiteral("Просмотр справки"));
-        end = print_with(
-            writer, {QStringLiteral("Сохранить как PDF"), QStringLiteral("Сохранение в PDF…")});
-        return end == PrintEnd::Done;
-    });
-    if (end == PrintEnd::Cancelled) {
-        return std::nullopt;
-    }
-    if (end == PrintEnd::Failed && !error) {
-        return FileError{FileOp::Write, pdf_path, QStringLiteral("PDF не создан.")};
-    }
-    return error;
+    return save_pdf_file(pdf_path, QFileInfo(path).fileName(), QStringLiteral("Просмотр справки"),
+                         [this](QPagedPaintDevice& device) {
+                             return print_with(device, {QStringLiteral("Сохранить как PDF"),
+                                                        QStringLiteral("Сохранение в PDF…")});
+                         });
 }
 
 void Viewer::m_print_click() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QFileInfo(path).fileName());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    const PrintEnd end = print_to(printer);
-    if (end == PrintEnd::Failed || printer.printerState() == QPrinter::Error) {
+    const PrintEnd end =
+        print_on_printer(this, QFileInfo(path).fileName(),
+                         [this](QPagedPaintDevice& device) { return print_to(device); });
+    if (end == PrintEnd::Failed) {
         dialogs_.message(this, QStringLiteral("Не удалось напечатать файл\r\n") + path,
                          error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
     }

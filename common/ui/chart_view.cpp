@@ -68,12 +68,17 @@ double ChartView::x_of(int category) const {
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    draw_chart(painter, size());
+}
+
+void ChartView::draw_chart(QPainter& painter, const QSizeF& size) {
+    const QRectF area(QPointF(0, 0), size);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.fillRect(area, palette().color(QPalette::Base));
     const QFontMetrics fm(font());
     if (categories_.isEmpty()) {
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(rect(), Qt::AlignCenter, empty_text_);
+        painter.drawText(area, Qt::AlignCenter, empty_text_);
         return;
     }
     int label_width = 0;
@@ -84,8 +89,8 @@ void ChartView::paintEvent(QPaintEvent*) {
     // Room on the left for the value title (turned) and the tick labels, at the bottom for the
     // category labels and title, at the top for the legend.
     plot_ = QRectF(line * 1.5 + label_width + 6, line * 2.0, 0, 0);
-    plot_.setRight(width() - line);
-    plot_.setBottom(height() - line * 3.0);
+    plot_.setRight(size.width() - line);
+    plot_.setBottom(size.height() - line * 3.0);
     if (plot_.width() < 10 || plot_.height() < 10) {
         return;
     }
@@ -95,6 +100,40 @@ void ChartView::paintEvent(QPaintEvent*) {
     draw_data(painter);
     painter.restore();
     draw_legend(painter);
+}
+
+void ChartView::draw_for_print(QPainter& painter, const QRectF& target, const QFont& font) {
+    // The paint code measures its texts in the widget's font and pixels: for the printout the
+    // widget takes the print font in whole pixels, which the painter on the page draws at the
+    // same size, and black on white; both are given back afterwards.
+    const bool own_font = testAttribute(Qt::WA_SetFont);
+    const bool own_palette = testAttribute(Qt::WA_SetPalette);
+    const QFont screen_font = this->font();
+    const QPalette screen_palette = palette();
+    QFont print_font = font;
+    print_font.setPixelSize(std::max(1, qRound(font.pointSizeF() * logicalDpiY() / 72.0)));
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    const QRectF screen_plot = plot_;
+    setFont(print_font);
+    setPalette(paper);
+
+    // One pixel of the widget's is one of its screen's, at the page's size.
+    const qreal scale = painter.device()->logicalDpiX() / static_cast<qreal>(logicalDpiX());
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    painter.setFont(print_font);
+    painter.setClipRect(QRectF(QPointF(0, 0), target.size() / scale));
+    draw_chart(painter, target.size() / scale);
+    painter.restore();
+
+    setFont(own_font ? screen_font : QFont());
+    setPalette(own_palette ? screen_palette : QPalette());
+    plot_ = screen_plot;
 }
 
 void ChartView::draw_frame(QPainter& painter) {

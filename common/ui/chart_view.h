@@ -42,6 +42,11 @@ public:
     const ChartScale& scale() const { return scale_; }
     qsizetype category_count() const { return categories_.size(); }
 
+    // Draws the chart into `target` of a printout's page by its own paint code, at the
+    // device's resolution: black on white (the series in their own colours) and in `font`, set
+    // in points, whatever the desktop's scheme and font.
+    void draw_for_print(QPainter& painter, const QRectF& target, const QFont& font);
+
     QSize sizeHint() const override { return {420, 300}; }
     QSize minimumSizeHint() const override { return {240, 180}; }
 
@@ -60,6 +65,7 @@ protected:
     double slot_width() const;
 
 private:
+    void draw_chart(QPainter& painter, const QSizeF& size);
     void draw_frame(QPainter& painter);
     void draw_legend(QPainter& painter);
 

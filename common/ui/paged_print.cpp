@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRawFont>
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,19 +38,7 @@ QPointF source_dpi() {
 // QTextOption's default tab distance, in pixels of the screen.
 constexpr qreal unscaled_tab_stop = 80;
 
-// Where everything goes on a page, in the device's units.
-struct PageGeometry {
-    qreal left = 0;
-    qreal top = 0;
-    qreal text_width = 0;
-    qreal line_height = 0;
-    qreal ascent = 0;
-    qreal tab_stop = 0;
-    qreal room = 0;    // between the top and bottom margins
-    QPointF number_at; // the right end of the page number's baseline
-};
-
-PageGeometry geometry_of(QPagedPaintDevice& device, const QFont& font) {
+PageFrame frame_of(QPagedPaintDevice& device, const QFont& font) {
     const QPointF dpi = source_dpi();
     const qreal scale_x = device.logicalDpiX() / dpi.x();
     const qreal scale_y = device.logicalDpiY() / dpi.y();
@@ -56,11 +47,36 @@ PageGeometry geometry_of(QPagedPaintDevice& device, const QFont& font) {
     const int margin_y = int((2 / 2.54) * dpi.y());
 
     // The document layout scales every margin by the vertical resolution, to whole pixels.
+    PageFrame f;
+    f.left = qRound(margin_x * scale_y);
+    f.top = qRound(margin_y * scale_y);
+    f.width = device.width() - 2 * f.left;
+    f.room = device.height() - 2 * f.top;
+    const int dpi_y = device.logicalDpiY();
+    f.number_at = QPointF(device.width() - margin_x * scale_x,
+                          device.height() - margin_y * scale_y +
+                              QFontMetrics(font, &device).ascent() + 5 * dpi_y / 72.0);
+    return f;
+}
+
+// Where the lines of a plain text go on a page, in the device's units.
+struct PageGeometry {
+    qreal left = 0;
+    qreal top = 0;
+    qreal text_width = 0;
+    qreal line_height = 0;
+    qreal ascent = 0;
+    qreal tab_stop = 0;
+    qreal room = 0; // between the top and bottom margins
+};
+
+PageGeometry geometry_of(QPaintDevice& device, const QFont& font, const PageFrame& frame) {
     PageGeometry g;
-    g.left = qRound(margin_x * scale_y);
-    g.top = qRound(margin_y * scale_y);
-    g.text_width = device.width() - 2 * g.left;
-    g.tab_stop = unscaled_tab_stop * scale_y;
+    g.left = frame.left;
+    g.top = frame.top;
+    g.text_width = frame.width;
+    g.room = frame.room;
+    g.tab_stop = unscaled_tab_stop * (device.logicalDpiY() / source_dpi().y());
 
     QTextLayout sample(QStringLiteral("0"), font, &device);
     sample.beginLayout();
@@ -69,12 +85,6 @@ PageGeometry geometry_of(QPagedPaintDevice& device, const QFont& font) {
     sample.endLayout();
     g.line_height = line.height();
     g.ascent = line.ascent();
-    g.room = device.height() - 2 * g.top;
-
-    const int dpi_y = device.logicalDpiY();
-    g.number_at = QPointF(device.width() - margin_x * scale_x,
-                          device.height() - margin_y * scale_y +
-                              QFontMetrics(font, &device).ascent() + 5 * dpi_y / 72.0);
     return g;
 }
 
@@ -164,7 +174,7 @@ QList<PrintedLine> wrap_for_print(QStringView line, const PageGeometry& g, const
 }
 
 void draw_page(QPainter& painter, const QList<PrintedLine>& lines, const PageGeometry& g,
-               const QFont& font, Glyphs& glyphs, int number) {
+               const QFont& font, Glyphs& glyphs) {
     qreal y = g.top;
     for (const PrintedLine& line : lines) {
         if (!is_plain(line.text, glyphs)) {
@@ -177,15 +187,47 @@ void draw_page(QPainter& painter, const QList<PrintedLine>& lines, const PageGeo
         }
         y += line.height;
     }
-    const QString page = QString::number(number);
-    painter.drawText(qRound(g.number_at.x() - painter.fontMetrics().horizontalAdvance(page)),
-                     qRound(g.number_at.y()), page);
 }
+
+// A plain text, its lines wrapped and dealt out onto the pages as they are asked for.
+class TextContent : public PagedContent {
+public:
+    TextContent(QStringView text, const QFont& font) : text_(text), font_(font) {}
+
+    void begin(QPainter& painter, const PageFrame& frame) override {
+        QPaintDevice& device = *painter.device();
+        g_ = geometry_of(device, font_, frame);
+        glyphs_.emplace(font_, device);
+        cutter_.emplace(
+            text_,
+            [this, &device](QStringView line) {
+                return wrap_for_print(line, g_, font_, device, *glyphs_);
+            },
+            g_.room);
+    }
+    bool done() const override { return cutter_->done(); }
+    void next_page(QPainter* painter) override {
+        const QList<PrintedLine> lines = cutter_->next_page();
+        if (painter != nullptr) {
+            draw_page(*painter, lines, g_, font_, *glyphs_);
+        }
+    }
+    // The bar counts characters of the text dealt out onto pages.
+    qint64 dealt() const override { return cutter_->consumed(); }
+    qint64 total() const override { return text_.size(); }
+
+private:
+    QStringView text_;
+    QFont font_;
+    PageGeometry g_;
+    std::optional<Glyphs> glyphs_;
+    std::optional<PageCutter> cutter_;
+};
 
 } // namespace
 
-PrintEnd print_text(QPagedPaintDevice& device, QStringView text, const QFont& font, QWidget* parent,
-                    const PrintTexts& texts) {
+PrintEnd print_pages(QPagedPaintDevice& device, PagedContent& content, const QFont& font,
+                     QWidget* parent, const PrintTexts& texts) {
     // A device without margins gets the 2 mm that Qt's document printing gives it.
     const QMarginsF margins = device.pageLayout().margins(QPageLayout::Millimeter);
     if (margins.isNull()) {
@@ -198,15 +240,14 @@ PrintEnd print_text(QPagedPaintDevice& device, QStringView text, const QFont& fo
     }
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const PageGeometry g = geometry_of(device, font);
-    Glyphs glyphs(font, device);
-    PageCutter cutter(
-        text, [&](QStringView line) { return wrap_for_print(line, g, font, device, glyphs); },
-        g.room);
+    const PageFrame frame = frame_of(device, font);
+    content.begin(painter, frame);
 
-    // The bar counts characters of the text dealt out onto pages.
-    const int total = static_cast<int>(std::min<qsizetype>(text.size(), INT_MAX));
-    QProgressDialog progress(texts.label, QStringLiteral("Отмена"), 0, std::max(total, 1), parent);
+    const qint64 total = std::max<qint64>(content.total(), 1);
+    // The bar counts in steps that an int holds.
+    const qint64 step = total / INT_MAX + 1;
+    QProgressDialog progress(texts.label, QStringLiteral("Отмена"), 0,
+                             static_cast<int>(total / step), parent);
     progress.setWindowTitle(texts.title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -217,16 +258,23 @@ PrintEnd print_text(QPagedPaintDevice& device, QStringView text, const QFont& fo
     const QPageRanges ranges = device.pageRanges();
     const int last_page = ranges.isEmpty() ? std::numeric_limits<int>::max() : ranges.lastPage();
     bool drawn_any = false;
-    for (int number = 1; !cutter.done() && number <= last_page; ++number) {
-        const QList<PrintedLine> lines = cutter.next_page();
+    for (int number = 1; !content.done() && number <= last_page; ++number) {
         if (ranges.isEmpty() || ranges.contains(number)) {
             if (drawn_any && !device.newPage()) {
                 return PrintEnd::Failed;
             }
-            draw_page(painter, lines, g, font, glyphs, number);
+            painter.save();
+            content.next_page(&painter);
+            painter.restore();
+            const QString page = QString::number(number);
+            painter.drawText(
+                qRound(frame.number_at.x() - painter.fontMetrics().horizontalAdvance(page)),
+                qRound(frame.number_at.y()), page);
             drawn_any = true;
+        } else {
+            content.next_page(nullptr);
         }
-        progress.setValue(static_cast<int>(std::min<qsizetype>(cutter.consumed(), total)));
+        progress.setValue(static_cast<int>(std::min(content.dealt(), total) / step));
         // Until the dialog shows, the window is repainted but takes no input: nothing may
         // start another job over this one.
         QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
@@ -243,4 +291,44 @@ PrintEnd print_text(QPagedPaintDevice& device, QStringView text, const QFont& fo
         }
     }
     return PrintEnd::Done;
+}
+
+PrintEnd print_text(QPagedPaintDevice& device, QStringView text, const QFont& font, QWidget* parent,
+                    const PrintTexts& texts) {
+    TextContent content(text, font);
+    return print_pages(device, content, font, parent, texts);
+}
+
+std::optional<FileError> save_pdf_file(const QString& path, const QString& title,
+                                       const QString& creator, const PrintJob& job) {
+    PrintEnd end = PrintEnd::Done;
+    std::optional<FileError> error = save_file_streamed(path, [&](QIODevice& out) {
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setTitle(title);
+        writer.setCreator(creator);
+        end = job(writer);
+        return end == PrintEnd::Done;
+    });
+    if (end == PrintEnd::Cancelled) {
+        return std::nullopt;
+    }
+    if (end == PrintEnd::Failed && !error) {
+        return FileError{FileOp::Write, path, QStringLiteral("PDF не создан.")};
+    }
+    return error;
+}
+
+PrintEnd print_on_printer(QWidget* parent, const QString& doc_name, const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(doc_name);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return PrintEnd::Cancelled;
+    }
+    const PrintEnd end = job(printer);
+    return printer.printerState() == QPrinter::Error ? PrintEnd::Failed : end;
 }
