@@ -2,7 +2,6 @@
 #include "main_window.h"
 
 #include "code_summary_window.h"
-#include "form_widgets.h"
 #include "mm.h"
 #include "numbers.h"
 #include "random_pick.h"
@@ -12,7 +11,7 @@
 #include "twips.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
-#include "ui/fit_label.h"
+#include "ui/form_kit/fit_label.h"
 #include "ui/form_setup.h"
 #include "ui/lists.h"
 #include "ui/placement.h"

@@ -2,13 +2,13 @@
 #include "register_editor.h"
 
 #include "field_filter.h"
-#include "form_widgets.h"
 #include "numbers.h"
 #include "one_line_boxes.h"
 #include "random_pick.h"
 #include "register_file.h"
 #include "twips.h"
 #include "ui/form_setup.h"
+#include "ui/form_window.h"
 #include "ui/window_keys.h"
 #include "ui_register_editor.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "result_window.h"
 
-#include "form_widgets.h"
 #include "twips.h"
 #include "ui/form_setup.h"
+#include "ui/form_window.h"
 #include "ui/placement.h"
 #include "ui/window_keys.h"
 #include "ui_result_window.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include "form_kit/shape.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -81,6 +83,20 @@ public:
     }
 };
 
+// A drawn figure or a window's background is a plain widget to screen readers; a rounded panel
+// behind a group of controls is a border, as Qt calls a frame. Asked each time, as the form sets
+// the kind after the shape is made.
+class DrawnShape : public QAccessibleWidget {
+public:
+    explicit DrawnShape(Shape* shape) : QAccessibleWidget(shape) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const Shape*>(widget())->kind() == Shape::Kind::RoundedPanel
+                   ? QAccessible::Border
+                   : QAccessible::Client;
+    }
+};
+
 bool is_decorative_picture(const QWidget* widget) {
     const auto* label = qobject_cast<const QLabel*>(widget);
     return label != nullptr && label->text().isEmpty() && label->accessibleName().isEmpty() &&
@@ -108,6 +124,9 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     }
     if (class_name == QLatin1String("QLabel") && is_decorative_picture(widget)) {
         return new DecorativePicture(static_cast<QLabel*>(widget));
+    }
+    if (class_name == QLatin1String("Shape")) {
+        return new DrawnShape(static_cast<Shape*>(widget));
     }
     if (class_name == QLatin1String("QComboBox")) {
         return new NamedComboBox(static_cast<QComboBox*>(widget));

@@ -8,7 +8,8 @@ class QWidget;
 // when it has a dialog frame (the register editor); a
 // picture without a name of its own is decoration and has no name; and a drop-down list with
 // an accessible name is called by that name rather than by the text in its line (on Linux Qt
-// names a drop-down by its text, which for unsold's lists is a padded prompt).
+// names a drop-down by its text, which for unsold's lists is a padded prompt); a form's
+// rounded panel is a border, as a frame is, and its other drawn shapes plain widgets.
 // Installed once at start, before the first window.
 void install_accessibility();
 

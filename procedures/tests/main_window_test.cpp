@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_dialogs.h"
-#include "fit_label.h"
-#include "form_widgets.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "placement_check.h"
@@ -9,6 +7,9 @@
 #include "register_editor.h"
 #include "result_window.h"
 #include "rows_in_line.h"
+#include "ui/form_kit/click_list.h"
+#include "ui/form_kit/fit_label.h"
+#include "ui/form_kit/shape.h"
 
 #include <QAction>
 #include <QApplication>
