@@ -12,10 +12,8 @@
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/form_kit/fit_label.h"
-#include "ui/form_setup.h"
+#include "ui/form_window.h"
 #include "ui/lists.h"
-#include "ui/placement.h"
-#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -41,11 +39,8 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     // The pictures live in this static library; its resources are not registered by themselves.
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
-    prepare_form(this);
-
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    set_up_form_window(this, FormKind::MainMinimisable, QSize(7170, 6075),
+                       FormPlace::at(4305, 3150), FormKey::EnterPressesButton);
 
     // The cipher and count columns are for display only: disabled, yet as readable as the
     // code column beside them.
@@ -86,9 +81,6 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     clock_timer_->start();
     show_time();
 
-    setFixedSize(twips(7170), twips(6075) + ui->menubar->sizeHint().height());
-    place_on_screen(this, QPoint(twips(4305), twips(3150)));
-
     connect(ui->fl001, &QAction::triggered, this, [this] { on_fl001_clicked(); });
     connect(ui->fl002, &QAction::triggered, this, [this] { on_fl002_clicked(); });
     connect(ui->fl003, &QAction::triggered, this, [this] { on_fl003_clicked(); });
@@ -104,7 +96,6 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->btn_SortU, &QPushButton::clicked, this, [this] { on_btn_SortU_clicked(); });
     connect(ui->btn_SortL, &QPushButton::clicked, this, [this] { on_btn_SortL_clicked(); });
     connect(ui->btn_Calc, &QPushButton::clicked, this, [this] { on_btn_Calc_clicked(); });
-    enter_presses_focused_button(this);
     name_list_items_without_padding(this);
 
     form_load();
@@ -267,9 +258,7 @@ void MW::on_ab001_clicked() {
 
 void MW::on_an001_clicked() {
     if (code_summary_) {
-        code_summary_->show();
-        code_summary_->raise();
-        code_summary_->activateWindow();
+        bring_to_front(code_summary_);
         return;
     }
     // Created on first use and destroyed when closed; while open it follows the register.

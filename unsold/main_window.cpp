@@ -9,12 +9,9 @@
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
-#include "ui/form_setup.h"
+#include "ui/form_window.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
-#include "ui/placement.h"
-#include "ui/twips.h"
-#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QAbstractButton>
@@ -85,13 +82,9 @@ MW::MW(Dialogs& dialogs_, std::function<QDate()> today_, QWidget* parent)
       today(std::move(today_)) {
     init_unsold_resources();
     ui->setupUi(this);
-    prepare_form(this);
-    // A fixed border with the close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(8220), twips(9375) + ui->menubar->sizeHint().height());
-    // The form's place on the screen; the form file keeps only its size for the top level.
-    place_on_screen(this, QPoint(twips(3570), twips(1440)));
+    // The form's place on the screen; the form file keeps only its size for the top level. The
+    // Enter key is wired below.
+    set_up_form_window(this, FormKind::Main, QSize(8220, 9375), FormPlace::at(3570, 1440), {});
 
     for (QListWidget* list :
          {ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add,
