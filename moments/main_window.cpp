@@ -94,11 +94,6 @@ void MW::form_load() {
 
 // ---- Entry ----
 
-void MW::set_box_text(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
 qint16 MW::filtered(QLineEdit* box, int limit, QChar first, QChar last) {
     const EntryValue entry = filter_entry(box->text(), limit, first, last);
     if (entry.text != box->text()) {
@@ -286,8 +281,7 @@ bool MW::save_as() {
     file_name = *chosen;
     const QList<meas_row> rows(meas_table.begin(), meas_table.begin() + (next_row - 1));
     if (const auto error = write_measurements(file_name, rows)) {
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     set_caption_with_file();
@@ -353,8 +347,7 @@ void MW::open_start_file(const QString& path) {
 bool MW::read_into_table(MissingFile missing) {
     const MeasurementRead read = read_measurements(file_name, missing);
     if (read.error) {
-        dialogs_.message(this, read.error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *read.error);
         return false;
     }
     on_btn_clr_clicked();

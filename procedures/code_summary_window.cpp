@@ -175,8 +175,7 @@ void CodeSummaryWindow::on_btn_compare_clicked() {
     const std::optional<FileError> error =
         read_register(*path, read_buf, table, [&last_taken](int n) { last_taken = n; });
     if (error) {
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return;
     }
     other_ = summarize_records(table, last_taken);

@@ -196,8 +196,7 @@ bool MW::read_into_window(const QString& path, MissingFile missing) {
         path, read_buf, table, [&last_taken](int n) { last_taken = n; }, missing);
     if (error) {
         panel1_->setText(panel_before);
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     wd_table = table;

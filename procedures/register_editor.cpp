@@ -61,11 +61,6 @@ void AddCreate::form_load() {
     last_added = 1;
 }
 
-void AddCreate::set_box_text(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
 void AddCreate::store_entry() {
     wd_rec& row = ed_table[cur_rec - 1];
     row.code = ed_entry.code;
@@ -178,8 +173,7 @@ bool AddCreate::write_register() {
         ed_write_buf[i - 1] = ed_table[i - 1];
     }
     if (const std::optional<FileError> error = save_register(*path, ed_write_buf, rec_count)) {
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     saved_ = true;

@@ -24,12 +24,6 @@
 
 namespace {
 
-// Sets a box's text from code: the box's change handling runs, and the cursor goes to the start.
-void set_box(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
 void append_row(const QStringList& row, QListWidget* name, QListWidget* col, QListWidget* price,
                 QListWidget* date) {
     name->addItem(row[0]);
@@ -192,7 +186,7 @@ void MW::control_date_reset() {
 void MW::on_txt_name_changed(const QString& text) {
     const name_entry e = filter_name(text);
     if (e.text != text) {
-        set_box(ui->txt_name, e.text);
+        set_box_text(ui->txt_name, e.text);
     }
     in_name = e.value;
 }
@@ -200,7 +194,7 @@ void MW::on_txt_name_changed(const QString& text) {
 void MW::on_txt_col_changed(const QString& text) {
     const col_entry e = filter_col(text);
     if (e.text != text) {
-        set_box(ui->txt_col, e.text);
+        set_box_text(ui->txt_col, e.text);
     }
     in_col = e.value;
 }
@@ -208,7 +202,7 @@ void MW::on_txt_col_changed(const QString& text) {
 void MW::on_txt_price_changed(const QString& text) {
     const price_entry e = filter_price(text);
     if (e.text != text) {
-        set_box(ui->txt_price, e.text);
+        set_box_text(ui->txt_price, e.text);
     }
     in_price = e.value;
 }
@@ -216,7 +210,7 @@ void MW::on_txt_price_changed(const QString& text) {
 void MW::on_txt_pdate_changed(const QString& text) {
     const pdate_entry e = filter_pdate(text);
     if (e.text != text) {
-        set_box(ui->txt_pdate, e.text);
+        set_box_text(ui->txt_pdate, e.text);
     }
     in_pdate = e.value;
 }
@@ -244,10 +238,10 @@ void MW::append_product(const product& p) {
 }
 
 void MW::on_btn_clr_clicked() {
-    set_box(ui->txt_col, QString());
-    set_box(ui->txt_name, QString());
-    set_box(ui->txt_pdate, QString());
-    set_box(ui->txt_price, QString());
+    set_box_text(ui->txt_col, QString());
+    set_box_text(ui->txt_name, QString());
+    set_box_text(ui->txt_pdate, QString());
+    set_box_text(ui->txt_price, QString());
     in_col = 0;
     in_price = 0;
     in_name.clear();
@@ -324,7 +318,7 @@ void MW::on_btn_save_clicked() {
     const statement_input in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
                              today()};
     if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {
-        show_error(error->text());
+        show_file_error(dialogs, this, *error);
         return;
     }
     if (!dialogs.open_in_viewer(Fname)) {
@@ -336,10 +330,6 @@ void MW::on_btn_save_clicked() {
 
 void MW::on_ab001_click() {
     show_about(dialogs, this);
-}
-
-void MW::show_error(const QString& text) {
-    dialogs.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // ---- The product list file ----
@@ -354,7 +344,7 @@ bool MW::save_product_list() {
     }
     if (const std::optional<FileError> error =
             save_file(*chosen, product_list_bytes(tbl_add, xmax))) {
-        show_error(error->text());
+        show_file_error(dialogs, this, *error);
         return false;
     }
     list_path_ = *chosen;
@@ -376,19 +366,19 @@ void MW::on_m_open_list_click() {
     }
     const RecordsRead file = read_file_start(*chosen, product_list_size_limit + 1);
     if (file.error) {
-        show_error(file.error->text());
+        show_file_error(dialogs, this, *file.error);
         return;
     }
     if (file.bytes.size() > product_list_size_limit) {
-        show_error(FileError{FileOp::Read, *chosen,
-                             QStringLiteral("файл больше 1 МиБ: это не список товаров")}
-                       .text());
+        show_file_error(dialogs, this,
+                        FileError{FileOp::Read, *chosen,
+                                  QStringLiteral("файл больше 1 МиБ: это не список товаров")});
         return;
     }
     const product_list_read read =
         read_product_list(file.bytes, product_table::capacity - (xmax - 1));
     if (read.not_a_list) {
-        show_error(FileError{FileOp::Read, *chosen, *read.not_a_list}.text());
+        show_file_error(dialogs, this, FileError{FileOp::Read, *chosen, *read.not_a_list});
         return;
     }
     for (const product& p : read.products) {

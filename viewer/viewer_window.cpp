@@ -173,7 +173,7 @@ void Viewer::load() {
 }
 
 void Viewer::report_open_error() {
-    dialogs.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    show_file_error(dialogs, this, *file.error);
 }
 
 void Viewer::zoom_by(int steps) {
@@ -275,7 +275,7 @@ void Viewer::on_m_pdf_triggered() {
         return;
     }
     if (const std::optional<FileError> error = save_pdf(*target)) {
-        dialogs.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        show_file_error(dialogs, this, *error);
     }
 }
 
