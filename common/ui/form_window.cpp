@@ -35,11 +35,6 @@ Qt::WindowFlags frame_of(FormKind kind) {
     return Qt::Window;
 }
 
-bool is_main(FormKind kind) {
-    return kind == FormKind::Main || kind == FormKind::MainMinimisable ||
-           kind == FormKind::MainOutOfTaskbar;
-}
-
 } // namespace
 
 void set_up_form_window(QWidget* window, FormKind kind, QSize twips_size, FormPlace place,
@@ -48,11 +43,9 @@ void set_up_form_window(QWidget* window, FormKind kind, QSize twips_size, FormPl
         prepare_form(window);
     }
     window->setWindowFlags(frame_of(kind));
-    // A parentless tool window would not keep the program running; every form does.
-    if (kind != FormKind::Own) {
-        window->setAttribute(Qt::WA_QuitOnClose, true);
-    }
-    if (!is_main(kind)) {
+    // A parentless tool window would not keep the program running; every window does.
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+    if (kind == FormKind::Tool || kind == FormKind::Dialog || kind == FormKind::Own) {
         window->setAttribute(Qt::WA_DeleteOnClose, true);
     }
 

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// What a window is, which gives its frame and how long it lives.
+// What a window is, which gives its frame and how long it lives. Every window keeps the program
+// running while it is open.
 enum class FormKind {
     // A program's main window: a fixed single border whose title bar holds the close box, a
     // taskbar entry; the program ends with it.
@@ -18,8 +19,7 @@ enum class FormKind {
     // the taskbar: a tool window that, being the program, still ends it when closed.
     MainOutOfTaskbar,
     // A window the main window opens on first use, without an owner (the result window): a
-    // fixed tool window with the close box only, kept out of the taskbar. Like every secondary
-    // window it keeps the program running while it is open and is destroyed when closed.
+    // fixed tool window with the close box only, kept out of the taskbar, destroyed when closed.
     Tool,
     // A secondary window with a fixed dialog frame and the close box only (the register editor).
     Dialog,

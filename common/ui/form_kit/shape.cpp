@@ -2,6 +2,7 @@
 #include "shape.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -19,23 +20,12 @@ Shape::Shape(QWidget* parent) : QWidget(parent) {
 }
 
 Shape::Kind Shape::kind() const {
-    const QString kind = property("kind").toString();
-    if (kind == QLatin1String("filled")) {
-        return Kind::Filled;
-    }
-    if (kind == QLatin1String("line_down")) {
-        return Kind::LineDown;
-    }
-    if (kind == QLatin1String("line_up")) {
-        return Kind::LineUp;
-    }
-    if (kind == QLatin1String("rounded_panel")) {
-        return Kind::RoundedPanel;
-    }
-    if (kind == QLatin1String("background")) {
-        return Kind::Background;
-    }
-    return Kind::Outline;
+    static const QHash<QString, Kind> kinds{{QStringLiteral("filled"), Kind::Filled},
+                                            {QStringLiteral("line_down"), Kind::LineDown},
+                                            {QStringLiteral("line_up"), Kind::LineUp},
+                                            {QStringLiteral("rounded_panel"), Kind::RoundedPanel},
+                                            {QStringLiteral("background"), Kind::Background}};
+    return kinds.value(property("kind").toString(), Kind::Outline);
 }
 
 void Shape::setFillColour(const QColor& colour) {
@@ -89,21 +79,19 @@ bool Shape::event(QEvent* event) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
     const QRect box = rect();
     switch (kind()) {
     case Kind::LineDown:
-        p.setPen(QPen(Qt::black, 1));
         p.drawLine(box.topLeft(), box.bottomRight());
         break;
     case Kind::LineUp:
-        p.setPen(QPen(Qt::black, 1));
         p.drawLine(box.bottomLeft(), box.topRight());
         break;
     case Kind::Filled:
         p.fillRect(box, fillColour());
         // The border lies inside the rectangle, as wide as asked.
         for (int i = 0; i < border_; ++i) {
-            p.setPen(QPen(Qt::black, 1));
             p.drawRect(box.adjusted(i, i, -1 - i, -1 - i));
         }
         break;
@@ -123,7 +111,6 @@ void Shape::paintEvent(QPaintEvent*) {
         p.fillRect(box, fillColour());
         break;
     case Kind::Outline:
-        p.setPen(QPen(Qt::black, 1));
         p.drawRect(box.adjusted(0, 0, -1, -1));
         break;
     }
