@@ -26,7 +26,7 @@ TEST(FileErrorMessage, IsTheErrorsTextUnderErrorWithTheExclamationAndOk) {
                         FileError{c.op, QStringLiteral("/нет/база.dat"),
                                   QStringLiteral("Нет такого файла или каталога")});
         ASSERT_EQ(dialogs.messages().size(), 1);
-        const FakeDialogs::Call& m = dialogs.messages().front();
+        const FakeDialogs::Call m = dialogs.messages().front();
         EXPECT_EQ(m.text, QString::fromUtf8(c.text));
         EXPECT_EQ(m.title, QStringLiteral("Ошибка"));
         EXPECT_EQ(m.icon, MsgIcon::Exclamation);
