@@ -6,14 +6,11 @@
 #include "mm.h"
 #include "numbers.h"
 #include "summary_window.h"
-#include "twips.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
-#include "ui/form_setup.h"
+#include "ui/form_window.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
-#include "ui/placement.h"
-#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -35,16 +32,8 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     // The pictures live in this static library; its resources are not registered by themselves.
     Q_INIT_RESOURCE(moments);
     ui->setupUi(this);
-    prepare_form(this);
-
-    // A fixed dialog-style border with a close box only, kept out of the taskbar. A parentless
-    // tool window would not end the program when closed; this one is the program.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(twips(8190), twips(5685) + ui->menubar->sizeHint().height());
-    place_on_screen(this, QPoint(twips(3705), twips(3690)));
+    set_up_form_window(this, FormKind::MainOutOfTaskbar, QSize(8190, 5685),
+                       FormPlace::at(3705, 3690), FormKey::EnterPressesButton);
 
     connect(ui->txt_num, &QLineEdit::textChanged, this, &MW::txt_num_change);
     connect(ui->txt_xi, &QLineEdit::textChanged, this, &MW::txt_xi_change);
@@ -72,7 +61,6 @@ MW::MW(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
 
     keep_boxes_one_line(this);
     keep_rows_in_line({ui->lst_num, ui->lst_xi, ui->lst_yi});
-    enter_presses_focused_button(this);
     name_list_items_without_padding(this);
 
     form_load();
@@ -103,11 +91,6 @@ void MW::form_load() {
 }
 
 // ---- Entry ----
-
-void MW::set_box_text(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
 
 qint16 MW::filtered(QLineEdit* box, int limit, QChar first, QChar last) {
     const EntryValue entry = filter_entry(box->text(), limit, first, last);
@@ -221,9 +204,7 @@ Summary* MW::open_summary() const {
 
 void MW::m_summary_click() {
     if (summary_) {
-        summary_->show();
-        summary_->raise();
-        summary_->activateWindow();
+        bring_to_front(summary_);
         return;
     }
     // Created on first use and destroyed when closed; while open it follows every change of
@@ -298,8 +279,7 @@ bool MW::save_as() {
     file_name = *chosen;
     const QList<meas_row> rows(meas_table.begin(), meas_table.begin() + (next_row - 1));
     if (const auto error = write_measurements(file_name, rows)) {
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     set_caption_with_file();
@@ -365,8 +345,7 @@ void MW::open_start_file(const QString& path) {
 bool MW::read_into_table(MissingFile missing) {
     const MeasurementRead read = read_measurements(file_name, missing);
     if (read.error) {
-        dialogs_.message(this, read.error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *read.error);
         return false;
     }
     btn_clr_click();

@@ -89,7 +89,6 @@ private:
 
     // Applies the digit-only filter to a box and gives its number.
     qint16 filtered(QLineEdit* box, int limit, QChar first, QChar last);
-    static void set_box_text(QLineEdit* box, const QString& text);
     void show_row(const meas_row& row);
     void set_count_label();
     void set_caption_with_file();

@@ -3,10 +3,10 @@
 
 #include "numbers.h"
 #include "summary_lines.h"
+#include "ui/form_window.h"
 #include "ui/one_line_boxes.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
-#include "ui/window_keys.h"
 #include "ui_summary_window.h"
 
 #include <QHeaderView>
@@ -29,8 +29,8 @@ QString lines_text(const QString& title, const QList<FormulaLine>& lines) {
 Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Summary>()), dialogs_(dialogs), locale_(locale) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
+    set_up_form_window(this, FormKind::Own, QSize(), FormPlace::system(),
+                       FormKey::EscapeCloses | FormKey::EnterPressesButton);
     ui->chart->set_locale_for_numbers(locale_);
     ui->txt_origin->setPlaceholderText(plain_digits(0, 6, locale_));
     ui->txt_step->setPlaceholderText(plain_digits(1, 6, locale_));
@@ -46,8 +46,6 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     connect(ui->btn_print, &QPushButton::clicked, this, &Summary::btn_print_click);
     connect(ui->btn_save_pdf, &QPushButton::clicked, this, &Summary::btn_save_pdf_click);
     connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
-    escape_closes(this);
-    enter_presses_focused_button(this);
 
     show_rows(table_, next_row_, {});
 }

@@ -3,9 +3,9 @@
 
 #include "register_file.h"
 #include "ui/dialogs.h"
+#include "ui/form_window.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
-#include "ui/window_keys.h"
 #include "ui_code_summary_window.h"
 
 #include <QFileInfo>
@@ -36,8 +36,8 @@ TextTable with_note(TextTable table, ShareNote note, std::int64_t persons) {
 CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::CodeSummary>()), dialogs_(dialogs), locale_(locale) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
+    set_up_form_window(this, FormKind::Own, QSize(), FormPlace::system(),
+                       FormKey::EscapeCloses | FormKey::EnterPressesButton);
     for (QTableWidget* table : {ui->tbl_codes, ui->tbl_abc, ui->tbl_shift, ui->tbl_indices}) {
         table->verticalHeader()->hide();
     }
@@ -52,8 +52,6 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     connect(ui->btn_save_pdf, &QPushButton::clicked, this, &CodeSummaryWindow::btn_save_pdf_click);
     connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &CodeSummaryWindow::update_export_buttons);
-    escape_closes(this);
-    enter_presses_focused_button(this);
 
     show_register({}, {}, 0);
 }
@@ -183,8 +181,7 @@ void CodeSummaryWindow::compare_with_path(const QString& path) {
     const std::optional<FileError> error =
         read_register(path, read_buf, table, [&last_taken](int n) { last_taken = n; });
     if (error) {
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return;
     }
     other_ = summarize_records(table, last_taken);

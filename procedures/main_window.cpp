@@ -2,7 +2,6 @@
 #include "main_window.h"
 
 #include "code_summary_window.h"
-#include "form_widgets.h"
 #include "mm.h"
 #include "numbers.h"
 #include "random_pick.h"
@@ -12,11 +11,9 @@
 #include "twips.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
-#include "ui/fit_label.h"
-#include "ui/form_setup.h"
+#include "ui/form_kit/fit_label.h"
+#include "ui/form_window.h"
 #include "ui/lists.h"
-#include "ui/placement.h"
-#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -42,11 +39,8 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     // The pictures live in this static library; its resources are not registered by themselves.
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
-    prepare_form(this);
-
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    set_up_form_window(this, FormKind::MainMinimisable, QSize(7170, 6075),
+                       FormPlace::at(4305, 3150), FormKey::EnterPressesButton);
 
     // The cipher and count columns are for display only: disabled, yet as readable as the
     // code column beside them.
@@ -87,9 +81,6 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     clock_timer_->start();
     show_time();
 
-    setFixedSize(twips(7170), twips(6075) + ui->menubar->sizeHint().height());
-    place_on_screen(this, QPoint(twips(4305), twips(3150)));
-
     connect(ui->fl001, &QAction::triggered, this, &MW::fl001_click);
     connect(ui->fl002, &QAction::triggered, this, &MW::fl002_click);
     connect(ui->fl003, &QAction::triggered, this, &MW::fl003_click);
@@ -105,7 +96,6 @@ MW::MW(Dialogs& dialogs, QWidget* parent)
     connect(ui->btn_SortU, &QPushButton::clicked, this, &MW::btn_SortU_click);
     connect(ui->btn_SortL, &QPushButton::clicked, this, &MW::btn_SortL_click);
     connect(ui->btn_Calc, &QPushButton::clicked, this, &MW::btn_Calc_click);
-    enter_presses_focused_button(this);
     name_list_items_without_padding(this);
     // Only the code list takes the focus: each code tells a screen reader the rest of its row.
     describe_items_by_row(ui->code_list, {{QStringLiteral("Шифр предприятия"), ui->shif_list},
@@ -209,8 +199,7 @@ bool MW::read_into_window(const QString& path, MissingFile missing) {
         path, read_buf, table, [&last_taken](int n) { last_taken = n; }, missing);
     if (error) {
         panel1_->setText(panel_before);
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     wd_table = table;
@@ -271,9 +260,7 @@ void MW::ab001_click() {
 
 void MW::an001_click() {
     if (code_summary_) {
-        code_summary_->show();
-        code_summary_->raise();
-        code_summary_->activateWindow();
+        bring_to_front(code_summary_);
         return;
     }
     // Created on first use and destroyed when closed; while open it follows the register.

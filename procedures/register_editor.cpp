@@ -2,14 +2,11 @@
 #include "register_editor.h"
 
 #include "field_filter.h"
-#include "form_widgets.h"
 #include "numbers.h"
 #include "one_line_boxes.h"
 #include "random_pick.h"
 #include "register_file.h"
-#include "twips.h"
-#include "ui/form_setup.h"
-#include "ui/window_keys.h"
+#include "ui/form_window.h"
 #include "ui_register_editor.h"
 
 #include <QApplication>
@@ -21,9 +18,8 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::AddCreate>()), dialogs_(dialogs, this) {
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
-    prepare_form(this);
-
-    make_owned_dialog_window(this, QSize(twips(7095), twips(3660)));
+    set_up_form_window(this, FormKind::Dialog, QSize(7095, 3660), FormPlace::system(),
+                       FormKey::EnterPressesButton | FormKey::EscapeCloses);
 
     // The labels over the pictures are drawn in the system's 3-D highlight colour.
     const QColor highlight = QApplication::palette().color(QPalette::Light);
@@ -44,8 +40,6 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     connect(ui->txt_col, &QLineEdit::textChanged, this, &AddCreate::txt_col_change);
 
     keep_boxes_one_line(this);
-    enter_presses_focused_button(this);
-    escape_closes(this);
 
     form_load();
     ui->txt_shif->setFocus();
@@ -65,11 +59,6 @@ void AddCreate::form_load() {
     ui->btn_prev->setEnabled(false);
     show_label();
     last_added = 1;
-}
-
-void AddCreate::set_box_text(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
 }
 
 void AddCreate::store_entry() {
@@ -184,8 +173,7 @@ bool AddCreate::write_register() {
         ed_write_buf[i - 1] = ed_table[i - 1];
     }
     if (const std::optional<FileError> error = save_register(*path, ed_write_buf, rec_count)) {
-        dialogs_.message(this, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                         MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     saved_ = true;

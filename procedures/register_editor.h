@@ -45,7 +45,6 @@ private:
     void store_entry();
     void show_label();
     void show_row(const wd_rec& row);
-    static void set_box_text(QLineEdit* box, const QString& text);
 
     void btn_add_click();
     void btn_erase_click();

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "result_window.h"
 
-#include "form_widgets.h"
-#include "twips.h"
-#include "ui/form_setup.h"
-#include "ui/placement.h"
-#include "ui/window_keys.h"
+#include "ui/form_window.h"
 #include "ui_result_window.h"
 
 #include <QTimer>
@@ -31,17 +27,14 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Result>()), tick_(tick) {
     Q_INIT_RESOURCE(procedures);
     ui->setupUi(this);
-    prepare_form(this);
-
-    make_owned_tool_window(this, QSize(twips(5010), twips(1755)));
-    centre_on_screen(this);
+    set_up_form_window(this, FormKind::Tool, QSize(5010, 1755), FormPlace::centred(),
+                       FormKey::EscapeCloses);
 
     text_timer_ = new QTimer(this);
     text_timer_->setObjectName(QStringLiteral("text_timer"));
     text_timer_->setInterval(50);
     connect(text_timer_, &QTimer::timeout, this, &Result::text_timer_timer);
 
-    escape_closes(this);
     // The label takes the focus when a count writes it, so that screen readers read it out.
     ui->lbl_rez->setFocusPolicy(Qt::TabFocus);
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "delays_window.h"
 
+#include "ui/form_window.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
-#include "ui/window_keys.h"
 #include "ui_delays_window.h"
 
 #include <QHeaderView>
@@ -12,8 +12,8 @@
 DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Delays>()), dialogs_(dialogs), locale_(locale) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
+    set_up_form_window(this, FormKind::Own, QSize(), FormPlace::system(),
+                       FormKey::EscapeCloses | FormKey::EnterPressesButton);
     ui->tbl_groups->verticalHeader()->hide();
     ui->tbl_lines->verticalHeader()->hide();
     ui->chart->set_locale_for_numbers(locale_);
@@ -26,8 +26,6 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
     connect(ui->btn_print, &QPushButton::clicked, this, &DelaysWindow::btn_print_click);
     connect(ui->btn_save_pdf, &QPushButton::clicked, this, &DelaysWindow::btn_save_pdf_click);
     connect(ui->btn_close, &QPushButton::clicked, this, &QWidget::close);
-    escape_closes(this);
-    enter_presses_focused_button(this);
 
     bound_change();
 }

@@ -9,12 +9,9 @@
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
-#include "ui/form_setup.h"
+#include "ui/form_window.h"
 #include "ui/lists.h"
 #include "ui/one_line_boxes.h"
-#include "ui/placement.h"
-#include "ui/twips.h"
-#include "ui/window_keys.h"
 #include "ui_main_window.h"
 
 #include <QAbstractButton>
@@ -26,12 +23,6 @@
 #include <QShortcut>
 
 namespace {
-
-// Sets a box's text from code: the box's change handling runs, and the cursor goes to the start.
-void set_box(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
 
 void append_row(const QStringList& row, QListWidget* name, QListWidget* col, QListWidget* price,
                 QListWidget* date) {
@@ -85,13 +76,9 @@ MW::MW(Dialogs& dialogs, std::function<QDate()> today_, QWidget* parent)
       today(std::move(today_)) {
     init_unsold_resources();
     ui->setupUi(this);
-    prepare_form(this);
-    // A fixed border with the close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(8220), twips(9375) + ui->menubar->sizeHint().height());
-    // The form's place on the screen; the form file keeps only its size for the top level.
-    place_on_screen(this, QPoint(twips(3570), twips(1440)));
+    // The form's place on the screen; the form file keeps only its size for the top level. The
+    // Enter key is wired below.
+    set_up_form_window(this, FormKind::Main, QSize(8220, 9375), FormPlace::at(3570, 1440), {});
 
     for (QListWidget* list :
          {ui->lst_name_add, ui->lst_col_add, ui->lst_price_add, ui->lst_date_add,
@@ -203,7 +190,7 @@ void MW::control_date_reset() {
 void MW::txt_name_change(const QString& text) {
     const NameEntry e = filter_name(text);
     if (e.text != text) {
-        set_box(ui->txt_name, e.text);
+        set_box_text(ui->txt_name, e.text);
     }
     in_name = e.value;
 }
@@ -211,7 +198,7 @@ void MW::txt_name_change(const QString& text) {
 void MW::txt_col_change(const QString& text) {
     const ColEntry e = filter_col(text);
     if (e.text != text) {
-        set_box(ui->txt_col, e.text);
+        set_box_text(ui->txt_col, e.text);
     }
     in_col = e.value;
 }
@@ -219,7 +206,7 @@ void MW::txt_col_change(const QString& text) {
 void MW::txt_price_change(const QString& text) {
     const PriceEntry e = filter_price(text);
     if (e.text != text) {
-        set_box(ui->txt_price, e.text);
+        set_box_text(ui->txt_price, e.text);
     }
     in_price = e.value;
 }
@@ -227,7 +214,7 @@ void MW::txt_price_change(const QString& text) {
 void MW::txt_pdate_change(const QString& text) {
     const PdateEntry e = filter_pdate(text);
     if (e.text != text) {
-        set_box(ui->txt_pdate, e.text);
+        set_box_text(ui->txt_pdate, e.text);
     }
     in_pdate = e.value;
 }
@@ -255,10 +242,10 @@ void MW::append_product(const product& p) {
 }
 
 void MW::btn_clr_click() {
-    set_box(ui->txt_col, QString());
-    set_box(ui->txt_name, QString());
-    set_box(ui->txt_pdate, QString());
-    set_box(ui->txt_price, QString());
+    set_box_text(ui->txt_col, QString());
+    set_box_text(ui->txt_name, QString());
+    set_box_text(ui->txt_pdate, QString());
+    set_box_text(ui->txt_price, QString());
     in_col = 0;
     in_price = 0;
     in_name.clear();
@@ -335,7 +322,7 @@ void MW::btn_save_click() {
     const StatementInput in{tbl_add, xmax, tbl_unrez, ymax, ctrl.ctrl_date, ui->lb_rez->text(),
                             today()};
     if (const std::optional<FileError> error = save_file(Fname, statement_bytes(in))) {
-        show_error(error->text());
+        show_file_error(dialogs_, this, *error);
         return;
     }
     if (!dialogs_.open_in_viewer(Fname)) {
@@ -347,10 +334,6 @@ void MW::btn_save_click() {
 
 void MW::ab001_click() {
     show_about(dialogs_, this);
-}
-
-void MW::show_error(const QString& text) {
-    dialogs_.message(this, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // ---- The product list file ----
@@ -365,7 +348,7 @@ bool MW::save_product_list() {
     }
     if (const std::optional<FileError> error =
             save_file(*chosen, product_list_bytes(tbl_add, xmax))) {
-        show_error(error->text());
+        show_file_error(dialogs_, this, *error);
         return false;
     }
     list_path_ = *chosen;
@@ -391,18 +374,18 @@ void MW::open_path(const QString& path) {
     // list's unsaved state stays as it was, as the file keeps what it added.
     const RecordsRead file = read_file_start(path, product_list_size_limit + 1);
     if (file.error) {
-        show_error(file.error->text());
+        show_file_error(dialogs_, this, *file.error);
         return;
     }
     if (file.bytes.size() > product_list_size_limit) {
-        show_error(FileError{FileOp::Read, path,
-                             QStringLiteral("файл больше 1 МиБ: это не список товаров")}
-                       .text());
+        show_file_error(dialogs_, this,
+                        FileError{FileOp::Read, path,
+                                  QStringLiteral("файл больше 1 МиБ: это не список товаров")});
         return;
     }
     const ProductListRead read = read_product_list(file.bytes, ProductTable::capacity - (xmax - 1));
     if (read.not_a_list) {
-        show_error(FileError{FileOp::Read, path, *read.not_a_list}.text());
+        show_file_error(dialogs_, this, FileError{FileOp::Read, path, *read.not_a_list});
         return;
     }
     for (const product& p : read.products) {

@@ -92,7 +92,6 @@ private:
     void append_product(const product& p);
     // «Сохранить список товаров…»: true when the list was written.
     bool save_product_list();
-    void show_error(const QString& text);
     // The Enter key: the focused command button, otherwise the default button btn_add.
     void enter_key_press();
 

@@ -170,7 +170,7 @@ void Viewer::load() {
 }
 
 void Viewer::report_open_error() {
-    dialogs_.message(this, file.error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+    show_file_error(dialogs_, this, *file.error);
 }
 
 void Viewer::zoom_by(int steps) {
@@ -253,7 +253,7 @@ void Viewer::m_pdf_click() {
         return;
     }
     if (const std::optional<FileError> error = save_pdf(*target)) {
-        dialogs_.message(this, error->text(), error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
+        show_file_error(dialogs_, this, *error);
     }
 }
 

@@ -99,6 +99,19 @@ protected:
     QStringList seen;
 };
 
+// Text set from code: the change handling sees it once, and the insertion point is at the start;
+// the text already there changes nothing.
+TEST_F(Boxes, TextSetFromCodeLeavesTheCursorAtTheStart) {
+    set_box_text(box, QStringLiteral("Имя файла.dat"));
+    EXPECT_EQ(box->text(), QStringLiteral("Имя файла.dat"));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Имя файла.dat")}));
+    box->setCursorPosition(4);
+    set_box_text(box, QStringLiteral("Имя файла.dat"));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(seen.size(), 1);
+}
+
 TEST_F(Boxes, PasteKeys) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     expect_pasted();

@@ -3,6 +3,7 @@
 
 #include "accessible_lists.h"
 #include "accessible_texts.h"
+#include "form_kit/shape.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -88,6 +89,19 @@ public:
 
 // The mark of the lists whose first row heads their column.
 const char* const heads_by_first_row = "kv_heads_by_first_row";
+// A drawn figure or a window's background is a plain widget to screen readers; a rounded panel
+// behind a group of controls is a border, as Qt calls a frame. Asked each time, as the form sets
+// the kind after the shape is made.
+class DrawnShape : public QAccessibleWidget {
+public:
+    explicit DrawnShape(Shape* shape) : QAccessibleWidget(shape) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const Shape*>(widget())->kind() == Shape::Kind::RoundedPanel
+                   ? QAccessible::Border
+                   : QAccessible::Client;
+    }
+};
 
 bool is_decorative_picture(const QWidget* widget) {
     const auto* label = qobject_cast<const QLabel*>(widget);
@@ -115,6 +129,9 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     }
     if (class_name == QLatin1String("QLabel") && is_decorative_picture(widget)) {
         return new DecorativePicture(static_cast<QLabel*>(widget));
+    }
+    if (class_name == QLatin1String("Shape")) {
+        return new DrawnShape(static_cast<Shape*>(widget));
     }
     if (class_name == QLatin1String("QLabel") && is_text_label(widget)) {
         return text_label_interface(static_cast<QLabel*>(widget));

@@ -15,7 +15,8 @@ class QWidget;
 // names a drop-down by its text, which for unsold's lists is a padded prompt); windows, labels
 // and command buttons are named by their texts as spoken_text gives them, so that padding
 // blanks and the line breaks of a multi-line label reach no screen reader; and the lists that
-// head_columns_by_first_row marks call their first row a column heading.
+// head_columns_by_first_row marks call their first row a column heading; a form's rounded panel
+// is a border, as a frame is, and its other drawn shapes plain widgets.
 // Installed once at start, before the first window.
 void install_accessibility();
 

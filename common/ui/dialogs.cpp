@@ -2,6 +2,7 @@
 #include "dialogs.h"
 
 #include "file_save.h"
+#include "record_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,6 +150,11 @@ std::optional<QString> ask_save_path(Dialogs& dialogs, QWidget* parent, const Fi
         return std::nullopt;
     }
     return path;
+}
+
+void show_file_error(Dialogs& dialogs, QWidget* parent, const FileError& error) {
+    dialogs.message(parent, error.text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
+                    MsgButtons::Ok);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+struct FileError;
 
 enum class MsgIcon { Information, Exclamation };
 // YesNo makes Yes the default button, YesNoDefaultNo makes it No (a question whose Yes would
@@ -67,6 +68,10 @@ public:
 // cancelled the dialog or said Нет.
 std::optional<QString> ask_save_path(Dialogs& dialogs, QWidget* parent, const FileRequest& request,
                                      const std::function<QString(const QString&)>& rule = {});
+
+// The message of a file that could not be opened, read or written: FileError::text(), title
+// "Ошибка", the exclamation icon and OK.
+void show_file_error(Dialogs& dialogs, QWidget* parent, const FileError& error);
 
 // The first folder of the programs' file dialogs: the program's own folder where the user may
 // write it (a build tree, a portable copy), never the system's program folders (/usr/bin and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "focus_return.h"
 
+#include "form_window.h"
+
 FocusReturningDialogs::Return::Return(QWidget* window)
     : window_(window), focus_(window->focusWidget()) {}
 
@@ -8,8 +10,7 @@ FocusReturningDialogs::Return::~Return() {
     if (!window_ || !window_->isVisible()) {
         return;
     }
-    window_->raise();
-    window_->activateWindow();
+    bring_to_front(window_);
     if (focus_) {
         focus_->setFocus(Qt::OtherFocusReason);
     }

@@ -229,3 +229,8 @@ void keep_boxes_one_line(QWidget* window) {
         box->setValidator(new WithoutBidiControls(box->validator(), box));
     }
 }
+
+void set_box_text(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // The text a one-line box takes from a paste or a drop: the text up to its first line break,
@@ -19,3 +20,7 @@ QString one_line_text(const QString& text);
 // the change handling never sees them. Line breaks and tabs typed or set by the program are
 // left alone.
 void keep_boxes_one_line(QWidget* window);
+
+// Sets a box's text from code and puts the insertion point at the start, where the programs
+// want it. The box's change handling runs, as for typing, unless the text is the one it holds.
+void set_box_text(QLineEdit* box, const QString& text);

@@ -36,8 +36,7 @@ bool save_table_as_csv(Dialogs& dialogs, QWidget* parent, const TextTable& table
         return false;
     }
     if (const auto error = save_file(*chosen, csv_bytes(table))) {
-        dialogs.message(parent, error->text(), QStringLiteral("Ошибка"), MsgIcon::Exclamation,
-                        MsgButtons::Ok);
+        show_file_error(dialogs, parent, *error);
         return false;
     }
     return true;

@@ -16,8 +16,10 @@ QString with_pdf_extension(const QString& path) {
     return has ? path : path + QStringLiteral(".pdf");
 }
 
-void report_error(Dialogs& dialogs, QWidget* parent, const QString& text) {
-    dialogs.message(parent, text, QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
+// A printout that failed on its way to the printer: not a file, so not the file-error message.
+void report_print_failure(Dialogs& dialogs, QWidget* parent, const QString& title) {
+    dialogs.message(parent, QStringLiteral("Не удалось напечатать сводку\r\n") + title,
+                    QStringLiteral("Ошибка"), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 } // namespace
@@ -32,8 +34,7 @@ void print_summary(Dialogs& dialogs, QWidget* parent, const PrintDocument& docum
                               {QStringLiteral("Печать"), QStringLiteral("Печать…")});
     });
     if (end == PrintEnd::Failed) {
-        report_error(dialogs, parent,
-                     QStringLiteral("Не удалось напечатать сводку\r\n") + document.title());
+        report_print_failure(dialogs, parent, document.title());
     }
 }
 
@@ -60,7 +61,7 @@ bool save_summary_as_pdf(Dialogs& dialogs, QWidget* parent, const PrintDocument&
                                          return end;
                                      });
     if (error) {
-        report_error(dialogs, parent, error->text());
+        show_file_error(dialogs, parent, *error);
         return false;
     }
     return done;

@@ -17,9 +17,3 @@ void escape_closes(QWidget* window) {
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
 }
-
-void bring_to_front(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}

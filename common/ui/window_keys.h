@@ -10,6 +10,3 @@ void enter_presses_focused_button(QWidget* window);
 // Esc closes the window by calling close(), so the window's close handling runs exactly as
 // for its close box.
 void escape_closes(QWidget* window);
-
-// Shows the window, raises it above the others and makes it the active window.
-void bring_to_front(QWidget* window);

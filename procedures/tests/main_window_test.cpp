@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_dialogs.h"
 #include "file_faults.h"
-#include "fit_label.h"
-#include "form_widgets.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "placement_check.h"
@@ -10,6 +8,9 @@
 #include "register_editor.h"
 #include "result_window.h"
 #include "rows_in_line.h"
+#include "ui/form_kit/click_list.h"
+#include "ui/form_kit/fit_label.h"
+#include "ui/form_kit/shape.h"
 
 #include <QAction>
 #include <QApplication>

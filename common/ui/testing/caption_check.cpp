@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "caption_check.h"
 
-#include "ui/drawn_caption.h"
+#include "ui/form_kit/drawn_caption.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

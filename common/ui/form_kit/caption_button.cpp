@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "upright_button.h"
+#include "caption_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-upright_button::upright_button(QWidget* parent) : QPushButton(parent) {}
+bool CaptionButton::upright() const {
+    return property("upright").toBool();
+}
 
-QString upright_button::caption_text() const {
+QString CaptionButton::caption_text() const {
+    if (!upright()) {
+        return text();
+    }
     QStringList letters;
     for (const QChar c : text()) {
         letters.append(QString(c));
@@ -14,7 +19,15 @@ QString upright_button::caption_text() const {
     return letters.join(QLatin1Char('\n'));
 }
 
-void upright_button::paintEvent(QPaintEvent*) {
+QRect CaptionButton::caption_room() const {
+    return upright() ? rect().adjusted(1, 1, -1, -1) : rect().adjusted(2, 1, -2, -1);
+}
+
+int CaptionButton::caption_flags() const {
+    return upright() ? Qt::AlignCenter : Qt::AlignCenter | Qt::TextWordWrap;
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -22,6 +35,6 @@ void upright_button::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const int shift = isDown() ? 1 : 0;
+    const int shift = upright() && isDown() ? 1 : 0;
     painter.drawText(caption_room().translated(0, shift), caption_flags(), caption_text());
 }

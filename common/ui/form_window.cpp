@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form_window.h"
+
+#include "form_setup.h"
+#include "placement.h"
+#include "twips.h"
+#include "window_keys.h"
+
+#include <QMainWindow>
+#include <QWidget>
+
+namespace {
+
+// A fixed frame whose title bar holds the close box (and what `extra` adds).
+Qt::WindowFlags fixed_frame(Qt::WindowType type, Qt::WindowFlags extra = {}) {
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint | extra;
+}
+
+Qt::WindowFlags frame_of(FormKind kind) {
+    switch (kind) {
+    case FormKind::Main:
+        return fixed_frame(Qt::Window);
+    case FormKind::MainMinimisable:
+        return fixed_frame(Qt::Window, Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    case FormKind::MainOutOfTaskbar:
+        return fixed_frame(Qt::Tool, Qt::WindowSystemMenuHint);
+    case FormKind::Tool:
+        return fixed_frame(Qt::Tool);
+    case FormKind::Dialog:
+        return fixed_frame(Qt::Dialog);
+    case FormKind::Own:
+        break;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+void set_up_form_window(QWidget* window, FormKind kind, QSize twips_size, FormPlace place,
+                        FormKeys keys) {
+    if (kind != FormKind::Own) {
+        prepare_form(window);
+    }
+    window->setWindowFlags(frame_of(kind));
+    // A parentless tool window would not keep the program running; every window does.
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+    if (kind == FormKind::Tool || kind == FormKind::Dialog || kind == FormKind::Own) {
+        window->setAttribute(Qt::WA_DeleteOnClose, true);
+    }
+
+    if (!twips_size.isEmpty()) {
+        int menu = 0;
+        if (const auto* main = qobject_cast<const QMainWindow*>(window)) {
+            if (const QWidget* bar = main->menuWidget()) {
+                menu = bar->sizeHint().height();
+            }
+        }
+        window->setFixedSize(twips(twips_size.width()), twips(twips_size.height()) + menu);
+    }
+    switch (place.how) {
+    case FormPlace::How::At:
+        place_on_screen(window, QPoint(twips(place.twips.x()), twips(place.twips.y())));
+        break;
+    case FormPlace::How::Centred:
+        centre_on_screen(window);
+        break;
+    case FormPlace::How::System:
+        break;
+    }
+
+    if (keys.testFlag(FormKey::EnterPressesButton)) {
+        enter_presses_focused_button(window);
+    }
+    if (keys.testFlag(FormKey::EscapeCloses)) {
+        escape_closes(window);
+    }
+}
+
+void bring_to_front(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
