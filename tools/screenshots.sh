@@ -4,9 +4,16 @@
 # Renders the README's pictures into ROOT/docs/screenshots: starts a private Xvfb at 96 dpi
 # and runs every program's screenshot tool (BUILD/<program>/<program>_screenshots) on it.
 # A program that brings such a tool is picked up by its name; nothing here lists the pictures.
+# KV_SHOT_FONT="DejaVu Sans,12" takes the windows under that font as a desktop theme sets it
+# (for the application and every kind of control), into BUILD/screenshots-font rather than the
+# README's folder.
 set -euo pipefail
 root=$1 build=$2
 out="$root/docs/screenshots"
+if [ -n "${KV_SHOT_FONT:-}" ]; then
+  out="$build/screenshots-font"
+  export KV_SHOT_FONT
+fi
 mkdir -p "$out"
 
 tmp=$(mktemp -d)

@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QHash>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,6 +33,43 @@ void snap_font_sizes(QWidget* window) {
         if (pixels > 0 && f.pointSizeF() != pixels * 72.0 / 96.0) {
             f.setPointSizeF(pixels * 72.0 / 96.0);
             w->setFont(f);
+        }
+    }
+}
+
+// True for a popup or other window that stands apart from the form's controls (a menu, a list's
+// drop-down) and for what lies inside one.
+bool apart_from_form(const QWidget* w, const QWidget* window) {
+    for (const QWidget* a = w; a != nullptr && a != window; a = a->parentWidget()) {
+        if (a->isWindow()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives every control the font it draws in by the form: the properties its form file sets, the
+// others from the control it stands in, and at the window from the forms' font. Qt lets a
+// control take a desktop theme's font for its kind (QApplication::setFont(font, "QPushButton"),
+// as qt6ct and Plasma set them) over the window's font unless the control has a font set on
+// itself, so each control gets every property set on itself.
+void fix_fonts(QWidget* window) {
+    QList<QWidget*> widgets{window};
+    widgets += window->findChildren<QWidget*>();
+    QHash<const QWidget*, QFont> fonts;
+    for (QWidget* w : widgets) {
+        if (w != window && apart_from_form(w, window)) {
+            continue;
+        }
+        // What a widget's font holds as set (its resolve mask) is what was set on the widget.
+        QFont font = w->font().resolve(w == window ? forms_font()
+                                                   : fonts.value(w->parentWidget(), forms_font()));
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        fonts.insert(w, font);
+    }
+    for (QWidget* w : widgets) {
+        if (fonts.contains(w)) {
+            w->setFont(fonts.value(w));
         }
     }
 }
@@ -81,8 +120,15 @@ void scale_children(QWidget* parent, double scale) {
 
 } // namespace
 
+QFont forms_font() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 void prepare_form(QWidget* window) {
     snap_font_sizes(window);
+    fix_fonts(window);
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         if (QMenuBar* bar = main->menuBar()) {
             // Every property given, so that none is taken from the window's font.

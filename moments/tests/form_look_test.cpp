@@ -5,6 +5,7 @@
 #include "fake_dialogs.h"
 #include "main_window.h"
 #include "screen_pixels.h"
+#include "theme_fonts.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -13,6 +14,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Desktop themes' fonts as qt6ct and Plasma set them: the application's font and one font for
+// every kind of control.
+const struct {
+    const char* name;
+    QFont general;
+    QFont controls;
+} themes[] = {
+    {"qt6ct", QFont(QStringLiteral("Sans Serif"), 9), QFont(QStringLiteral("DejaVu Sans"), 10)},
+    {"large", QFont(QStringLiteral("DejaVu Sans"), 12), QFont(QStringLiteral("DejaVu Sans"), 12)},
+};
 
 TEST(FormLook, CaptionsFit) {
     FakeDialogs dialogs;
@@ -24,6 +36,21 @@ TEST(FormLook, CaptionsFit) {
     // The count label with a count.
     w.findChild<QPushButton*>(QStringLiteral("btn_clr"))->click();
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, CaptionsFitInTheFormsFontsUnderAThemesFonts) {
+    FakeDialogs dialogs;
+    MW plain(dialogs, QLocale::c());
+    const ControlFonts form = fonts_of_controls(&plain);
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        const ThemeFonts fonts(theme.general, theme.controls);
+        MW w(dialogs, QLocale::c());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_FORM_FONTS(&w, form);
+        EXPECT_CAPTIONS_FIT(&w);
+    }
 }
 
 TEST(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {

@@ -7,6 +7,7 @@
 #include "register_editor.h"
 #include "result_window.h"
 #include "screen_pixels.h"
+#include "theme_fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,8 +18,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
+
+// Desktop themes' fonts as qt6ct and Plasma set them: the application's font and one font for
+// every kind of control.
+const struct {
+    const char* name;
+    QFont general;
+    QFont controls;
+} themes[] = {
+    {"qt6ct", QFont(QStringLiteral("Sans Serif"), 9), QFont(QStringLiteral("DejaVu Sans"), 10)},
+    {"large", QFont(QStringLiteral("DejaVu Sans"), 12), QFont(QStringLiteral("DejaVu Sans"), 12)},
+};
 
 void show_and_wait(QWidget* w) {
     w->show();
@@ -30,6 +43,34 @@ TEST(FormLook, MainWindowCaptionsFit) {
     MW w(dialogs);
     show_and_wait(&w);
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST(FormLook, CaptionsFitInTheFormsFontsUnderAThemesFonts) {
+    FakeDialogs dialogs;
+    int tick = 0;
+    MW plain_main(dialogs);
+    Result plain_result(7, tick);
+    auto* plain_editor = new AddCreate(dialogs);
+    const ControlFonts forms[] = {fonts_of_controls(&plain_main), fonts_of_controls(&plain_result),
+                                  fonts_of_controls(plain_editor)};
+    delete plain_editor;
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        const ThemeFonts fonts(theme.general, theme.controls);
+        MW main(dialogs);
+        Result result(7, tick);
+        result.text_timer()->stop();
+        auto* editor = new AddCreate(dialogs);
+        const std::pair<QWidget*, const ControlFonts*> windows[] = {
+            {&main, &forms[0]}, {&result, &forms[1]}, {editor, &forms[2]}};
+        for (const auto& [themed, form] : windows) {
+            show_and_wait(themed);
+            EXPECT_FORM_FONTS(themed, *form);
+            EXPECT_CAPTIONS_FIT(themed);
+        }
+        delete editor;
+    }
+    QApplication::processEvents();
 }
 
 TEST(FormLook, WindowsHaveTheirSizesInTwipsAtTheScreensDpi) {

@@ -5,6 +5,7 @@
 #include "fake_dialogs.h"
 #include "main_window.h"
 #include "screen_pixels.h"
+#include "theme_fonts.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -14,6 +15,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Desktop themes' fonts as qt6ct and Plasma set them: the application's font and one font for
+// every kind of control.
+const struct {
+    const char* name;
+    QFont general;
+    QFont controls;
+} themes[] = {
+    {"qt6ct", QFont(QStringLiteral("Sans Serif"), 9), QFont(QStringLiteral("DejaVu Sans"), 10)},
+    {"large", QFont(QStringLiteral("DejaVu Sans"), 12), QFont(QStringLiteral("DejaVu Sans"), 12)},
+};
 
 class FormLook : public ::testing::Test {
 protected:
@@ -47,6 +59,19 @@ TEST_F(FormLook, CaptionsFit) {
     emit year->activated(20);
     button("btn_calc")->click();
     EXPECT_CAPTIONS_FIT(&w);
+}
+
+TEST_F(FormLook, CaptionsFitInTheFormsFontsUnderAThemesFonts) {
+    const ControlFonts form = fonts_of_controls(&w);
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        const ThemeFonts fonts(theme.general, theme.controls);
+        MW themed{dialogs, [] { return QDate(2024, 12, 21); }};
+        themed.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&themed));
+        EXPECT_FORM_FONTS(&themed, form);
+        EXPECT_CAPTIONS_FIT(&themed);
+    }
 }
 
 TEST_F(FormLook, TheWindowHasItsSizeInTwipsAtTheScreensDpi) {

@@ -330,3 +330,67 @@ QStringList caption_faults(QWidget* window) {
     faults.removeDuplicates();
     return faults;
 }
+
+namespace {
+
+// Where a control stands in its window, the same in two windows built from one form: its own
+// name and its parents', or for a control without a name its class and its place among its
+// parent's children of that class.
+QString path_of(const QWidget* w, const QWidget* window) {
+    QStringList steps;
+    for (const QWidget* a = w; a != nullptr && a != window; a = a->parentWidget()) {
+        QString step = a->objectName();
+        if (step.isEmpty()) {
+            const QObject* parent = a->parent();
+            int place = 0;
+            for (const QObject* sibling : parent->children()) {
+                if (sibling == a) {
+                    break;
+                }
+                place += sibling->metaObject() == a->metaObject() ? 1 : 0;
+            }
+            step = QString::fromLatin1(a->metaObject()->className()) + QLatin1Char('#') +
+                   QString::number(place);
+        }
+        steps.prepend(step);
+    }
+    return steps.join(QLatin1Char('/'));
+}
+
+bool in_menu_bar(const QWidget* w, const QWidget* window) {
+    for (const QWidget* a = w; a != nullptr && a != window; a = a->parentWidget()) {
+        if (qobject_cast<const QMenuBar*>(a)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ControlFonts fonts_of_controls(QWidget* window) {
+    ControlFonts fonts;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isWindow()) {
+            fonts.insert(path_of(w, window), w->font());
+        }
+    }
+    return fonts;
+}
+
+QStringList font_faults(QWidget* window, const ControlFonts& form) {
+    QStringList faults;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QString path = path_of(w, window);
+        if (w->isWindow() || in_menu_bar(w, window) || !form.contains(path)) {
+            continue;
+        }
+        const QFont own = form.value(path);
+        if (w->font().key() != own.key()) {
+            faults.append(
+                QStringLiteral("%1: %2 draws in %3, its form gives %4")
+                    .arg(window->objectName(), path, w->font().toString(), own.toString()));
+        }
+    }
+    return faults;
+}
