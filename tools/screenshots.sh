@@ -4,9 +4,17 @@
 # Renders the README's pictures into ROOT/docs/screenshots: starts a private Xvfb at 96 dpi
 # and runs every program's screenshot tool (BUILD/<program>/<program>_screenshots) on it.
 # A program that brings such a tool is picked up by its name; nothing here lists the pictures.
+# KV_SHOT_PALETTE=dark takes the windows under a dark colour scheme instead of the style's
+# light one, into BUILD/screenshots-dark (the README's pictures stay as they are); KV_SHOT_OUT
+# names another folder.
 set -euo pipefail
 root=$1 build=$2
-out="$root/docs/screenshots"
+case "${KV_SHOT_PALETTE:-light}" in
+light) out="${KV_SHOT_OUT:-$root/docs/screenshots}" ;;
+dark) out="${KV_SHOT_OUT:-$build/screenshots-dark}" ;;
+*) echo "screenshots: KV_SHOT_PALETTE is light or dark, not ${KV_SHOT_PALETTE}"; exit 2 ;;
+esac
+export KV_SHOT_PALETTE
 mkdir -p "$out"
 
 tmp=$(mktemp -d)

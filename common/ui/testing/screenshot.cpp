@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenshot.h"
 
+#include "palettes.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -47,6 +48,10 @@ bool save_shot(const QWidget* window, const QString& folder, const QString& name
 int run_screenshot_tool(int argc, char** argv, const std::function<bool(const QString&)>& shots) {
     QApplication app(argc, argv);
     setup_application(app);
+    // KV_SHOT_PALETTE=dark: the windows under a dark colour scheme.
+    if (qEnvironmentVariable("KV_SHOT_PALETTE") == QLatin1String("dark")) {
+        QApplication::setPalette(palette_of(Scheme::Dark));
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
