@@ -21,8 +21,9 @@ AddCreate::AddCreate(Dialogs& dialogs, QWidget* parent)
     set_up_form_window(this, FormKind::Dialog, QSize(7095, 3660), FormPlace::system(),
                        FormKey::EnterPressesButton | FormKey::EscapeCloses);
 
-    // The labels over the pictures are drawn in the system's 3-D highlight colour.
-    const QColor highlight = QApplication::palette().color(QPalette::Light);
+    // The labels over the pictures are drawn in the 3-D highlight colour of the classic light
+    // scheme, white: the pictures keep their colour under any scheme, and so does the text.
+    const QColor highlight(Qt::white);
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6, ui->l_recN}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, highlight);

@@ -37,6 +37,8 @@ Result::Result(std::int32_t summ, int& tick, QWidget* parent)
 
     // The label takes the focus when a count writes it, so that screen readers read it out.
     ui->lbl_rez->setFocusPolicy(Qt::TabFocus);
+    // The lines over the rectangle take a colour that reads on its changing fill.
+    ui->lbl_rez->setShape(ui->sh_enabled);
 
     form_load(summ);
     text_timer_->start();

@@ -4,16 +4,27 @@
 # Renders the README's pictures into ROOT/docs/screenshots: starts a private Xvfb at 96 dpi
 # and runs every program's screenshot tool (BUILD/<program>/<program>_screenshots) on it.
 # A program that brings such a tool is picked up by its name; nothing here lists the pictures.
-# KV_SHOT_FONT="DejaVu Sans,12" takes the windows under that font as a desktop theme sets it
-# (for the application and every kind of control), into BUILD/screenshots-font rather than the
-# README's folder.
+# KV_SHOT_PALETTE=dark takes the windows under a dark colour scheme instead of the style's
+# light one, into BUILD/screenshots-dark; KV_SHOT_FONT="DejaVu Sans,12" takes them under that
+# font as a desktop theme sets it (for the application and every kind of control), into
+# BUILD/screenshots-font (with both, BUILD/screenshots-dark-font). The README's pictures stay as
+# they are; KV_SHOT_OUT names another folder.
 set -euo pipefail
 root=$1 build=$2
-out="$root/docs/screenshots"
+case "${KV_SHOT_PALETTE:-light}" in
+light) out="$root/docs/screenshots" ;;
+dark) out="$build/screenshots-dark" ;;
+*) echo "screenshots: KV_SHOT_PALETTE is light or dark, not ${KV_SHOT_PALETTE}"; exit 2 ;;
+esac
 if [ -n "${KV_SHOT_FONT:-}" ]; then
-  out="$build/screenshots-font"
+  case "$out" in
+  "$root/docs/screenshots") out="$build/screenshots-font" ;;
+  *) out="$out-font" ;;
+  esac
   export KV_SHOT_FONT
 fi
+out="${KV_SHOT_OUT:-$out}"
+export KV_SHOT_PALETTE
 mkdir -p "$out"
 
 tmp=$(mktemp -d)

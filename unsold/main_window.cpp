@@ -32,11 +32,14 @@ void append_row(const QStringList& row, QListWidget* name, QListWidget* col, QLi
     date->addItem(row[3]);
 }
 
-// The lists' frames are drawn from a white window colour; their scroll bars keep the usual one.
+// The lists are white, with black rows, under any scheme; their frames are drawn from a white
+// window colour; their scroll bars keep the usual one.
 void whiten_frame(QListWidget* list) {
     const QPalette usual = list->palette();
     QPalette white = usual;
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
     list->setPalette(white);
     for (QScrollBar* bar : {list->horizontalScrollBar(), list->verticalScrollBar()}) {
         QPalette own = bar->palette();

@@ -2,6 +2,7 @@
 // The form kit's shapes and caption buttons: one class each, the kind or mode chosen by the
 // form's dynamic properties.
 #include "ui/form_kit/caption_button.h"
+#include "ui/form_kit/ink.h"
 #include "ui/form_kit/shape.h"
 
 #include <QAccessible>
@@ -68,6 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(FormKit, ContrastFollowsTheWcagFormulaAndFixedInkReadsOnItsFill) {
+    const struct {
+        QColor a, b;
+        double contrast;
+    } cases[] = {{Qt::black, Qt::white, 21.0},
+                 {QColor(119, 119, 119), Qt::white, 4.48},
+                 {QColor(252, 252, 252), QColor(42, 46, 50), 13.33},
+                 {Qt::black, QColor(58, 110, 165), 3.95}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(contrast_ratio(c.a, c.b), c.contrast, 0.01) << c.a.name().toStdString();
+        EXPECT_NEAR(contrast_ratio(c.b, c.a), c.contrast, 0.01) << c.a.name().toStdString();
+    }
+    // The result window's fills: its greys take black, black and the desktop colour white.
+    EXPECT_EQ(ink_on(QColor(130, 130, 130)), QColor(Qt::black));
+    EXPECT_EQ(ink_on(QColor(192, 192, 192)), QColor(Qt::black));
+    EXPECT_EQ(ink_on(QColor(58, 110, 165)), QColor(Qt::white));
+    EXPECT_EQ(ink_on(QColor(0, 0, 0)), QColor(Qt::white));
+}
 
 TEST(FormKit, AShapesFillIsTheFormsUntilTheProgramSetsOne) {
     Shape shape;

@@ -2,12 +2,20 @@
 // How the window looks as drawn: every caption fits and no line crosses one, at the screen's
 // DPI (the suite runs these cases again at 120 dpi).
 #include "caption_check.h"
+#include "contrast_check.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "palettes.h"
 #include "screen_pixels.h"
+#include "summary_window.h"
 #include "theme_fonts.h"
+#include "type_text.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,6 +87,39 @@ TEST(FormLook, FramesAreGreyOnTheirTitleBandAndInside) {
             EXPECT_EQ(shot.pixelColor(at).name().toStdString(), "#c0c0c0")
                 << name << " at " << at.x() << "," << at.y();
         }
+    }
+}
+
+// Every caption and list row reads on what it is drawn on, under the light and the dark
+// scheme: the window with rows in its lists (one of them selected), and the summary.
+TEST(FormLook, InkReadsUnderLightAndDarkSchemes) {
+    for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+        SCOPED_TRACE(scheme_name(scheme));
+        const SchemeInUse in_use(scheme);
+        FakeDialogs dialogs;
+        MW w(dialogs, QLocale::c());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const char* const rows[][3] = {{"5", "12", "7"}, {"3", "4", "9"}};
+        for (const auto& row : rows) {
+            int i = 0;
+            for (const char* box : {"txt_num", "txt_xi", "txt_yi"}) {
+                type_text(w.findChild<QLineEdit*>(QString::fromLatin1(box)),
+                          QString::fromLatin1(row[i++]));
+            }
+            w.findChild<QPushButton*>(QStringLiteral("btn_add"))->click();
+        }
+        // A selected row is drawn in the system's selection colours; the others in the list's.
+        w.findChild<QListWidget*>(QStringLiteral("lst_xi"))->item(0)->setSelected(true);
+        EXPECT_INK_READS(&w);
+
+        w.findChild<QAction*>(QStringLiteral("m_summary"))->trigger();
+        Summary* summary = w.open_summary();
+        ASSERT_NE(summary, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+        EXPECT_INK_READS(summary);
+        summary->close();
+        QApplication::processEvents();
     }
 }
 

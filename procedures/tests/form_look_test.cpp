@@ -2,16 +2,24 @@
 // How the three windows look as drawn: every caption fits and no line crosses one, at the
 // screen's DPI (the suite runs these cases again at 120 dpi).
 #include "caption_check.h"
+#include "code_summary_window.h"
+#include "contrast_check.h"
 #include "fake_dialogs.h"
+#include "helpers.h"
 #include "main_window.h"
+#include "palettes.h"
 #include "register_editor.h"
 #include "result_window.h"
 #include "screen_pixels.h"
+#include "test_files.h"
 #include "theme_fonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -120,6 +128,62 @@ TEST(FormLook, RegisterEditorCaptionsFit) {
     EXPECT_CAPTIONS_FIT(editor);
     delete editor;
     QApplication::processEvents();
+}
+
+// Every caption and list row of every window reads on what it is drawn on, under the light and
+// the dark scheme: the main window with a register open and a code chosen, the result window
+// in each of its fills (black, the desktop colour, the darkest and the lightest grey), the
+// register editor over its backdrop and the summary by code.
+TEST(FormLook, InkReadsUnderLightAndDarkSchemes) {
+    for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+        SCOPED_TRACE(scheme_name(scheme));
+        const SchemeInUse in_use(scheme);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.dat"));
+        ASSERT_TRUE(
+            write_file(path, raw_record(QStringLiteral("Завод"), QStringLiteral("12"), 4) +
+                                 raw_record(QStringLiteral("Фабрика"), QStringLiteral("7"), 3)));
+        FakeDialogs dialogs;
+        MW w(dialogs);
+        show_and_wait(&w);
+        dialogs.paths.push_back(path);
+        w.findChild<QAction*>(QStringLiteral("fl002"))->trigger();
+        click_row(w.findChild<QListWidget*>(QStringLiteral("code_list")), 0);
+        EXPECT_INK_READS(&w);
+
+        for (const std::int32_t summ : {0, 7}) {
+            int tick = 0;
+            Result result(summ, tick);
+            result.text_timer()->stop();
+            if (summ != 0) {
+                result.lbl_rez()->setText(result.lbl_rez()->text() +
+                                          QStringLiteral("\n\n       7\n\n      человек(а)."));
+            }
+            show_and_wait(&result);
+            EXPECT_INK_READS(&result);
+            // Ticks 125 and 250: the darkest grey, 130, and white.
+            for (const int to : {125, 250}) {
+                SCOPED_TRACE(to);
+                for (int step = tick; step < to; ++step) {
+                    result.text_timer_timer();
+                }
+                QApplication::processEvents();
+                EXPECT_INK_READS(&result);
+            }
+        }
+
+        auto* editor = new AddCreate(dialogs);
+        show_and_wait(editor);
+        EXPECT_INK_READS(editor);
+        delete editor;
+
+        w.findChild<QAction*>(QStringLiteral("an001"))->trigger();
+        CodeSummaryWindow* summary = w.open_code_summary();
+        show_and_wait(summary);
+        EXPECT_INK_READS(summary);
+        summary->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -2,13 +2,20 @@
 // How the window looks as drawn: every caption fits and no line crosses one, at the screen's
 // DPI (the suite runs these cases again at 120 dpi).
 #include "caption_check.h"
+#include "contrast_check.h"
+#include "delays_window.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "palettes.h"
 #include "screen_pixels.h"
 #include "theme_fonts.h"
+#include "type_text.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -110,6 +117,36 @@ TEST_F(FormLook, TheAddButtonLooksLikeTheDefaultButton) {
             EXPECT_EQ(shot.pixelColor(at) == QColor(Qt::black), is_default)
                 << name << " at " << at.x() << "," << at.y();
         }
+    }
+}
+
+// Every caption and list row reads on what it is drawn on, under the light and the dark
+// scheme: the window with products entered and a statement formed, and the delays window.
+TEST_F(FormLook, InkReadsUnderLightAndDarkSchemes) {
+    const auto box = [this](const char* name) {
+        return w.findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    type_text(box("txt_name"), QStringLiteral("Стол"));
+    type_text(box("txt_col"), QStringLiteral("10"));
+    type_text(box("txt_price"), QStringLiteral("1500"));
+    type_text(box("txt_pdate"), QStringLiteral("032004"));
+    button("btn_add")->click();
+    emit w.findChild<QComboBox*>(QStringLiteral("com_month"))->activated(8);
+    emit w.findChild<QComboBox*>(QStringLiteral("com_year"))->activated(20);
+    button("btn_calc")->click();
+    for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+        SCOPED_TRACE(scheme_name(scheme));
+        const SchemeInUse in_use(scheme);
+        QApplication::processEvents();
+        EXPECT_INK_READS(&w);
+
+        w.findChild<QAction*>(QStringLiteral("m_delays"))->trigger();
+        DelaysWindow* delays = w.open_delays();
+        ASSERT_NE(delays, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(delays));
+        EXPECT_INK_READS(delays);
+        delays->close();
+        QApplication::processEvents();
     }
 }
 

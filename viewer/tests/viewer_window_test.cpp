@@ -2,8 +2,10 @@
 // The viewer's window: the text as the file holds it, its menus and shortcuts, zoom, the
 // desktop's handler and its failures, and the messages for files it cannot show.
 #include "code_page.h"
+#include "contrast_check.h"
 #include "fake_dialogs.h"
 #include "file_faults.h"
+#include "palettes.h"
 #include "qt_print.h"
 #include "viewer_window.h"
 #include "wait.h"
@@ -93,6 +95,17 @@ TEST_F(ViewerWindow, ShowsAWindows1251StatementInAFixedPitchFontWithItsNameInThe
     // 80 columns fit the window.
     EXPECT_GE(box->viewport()->width(),
               QFontMetrics(box->font()).horizontalAdvance(QString(80, 'x')));
+}
+
+TEST_F(ViewerWindow, ItsCaptionsReadUnderLightAndDarkSchemes) {
+    const QString path = file(QStringLiteral("a.txt"), to_cp1251(statement_title));
+    for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+        SCOPED_TRACE(scheme_name(scheme));
+        const SchemeInUse in_use(scheme);
+        auto v = open(path);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        EXPECT_INK_READS(v.get());
+    }
 }
 
 TEST_F(ViewerWindow, OpensWithoutTakingTheFocus) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenshot.h"
 
+#include "palettes.h"
 #include "theme_fonts.h"
 #include "ui/application.h"
 
@@ -48,6 +49,10 @@ bool save_shot(const QWidget* window, const QString& folder, const QString& name
 int run_screenshot_tool(int argc, char** argv, const std::function<bool(const QString&)>& shots) {
     QApplication app(argc, argv);
     setup_application(app);
+    // KV_SHOT_PALETTE=dark: the windows under a dark colour scheme.
+    if (qEnvironmentVariable("KV_SHOT_PALETTE") == QLatin1String("dark")) {
+        QApplication::setPalette(palette_of(Scheme::Dark));
+    }
     // KV_SHOT_FONT="DejaVu Sans,12": the windows as a desktop theme with that font shows them.
     const QFont theme_font = font_from_setting(qEnvironmentVariable("KV_SHOT_FONT"));
     if (!theme_font.family().isEmpty()) {

@@ -25,6 +25,7 @@ bool save_shot(const QWidget* window, const QString& folder, const QString& name
 // start-up setup, runs `shots` with the folder and returns 0 when every picture was saved.
 // With KV_SHOT_FONT set ("DejaVu Sans,12") the application's font and the font of every kind of
 // control are that font, as a desktop theme sets them (theme_fonts.h).
+// With KV_SHOT_PALETTE=dark in the environment the windows are taken under a dark scheme.
 int run_screenshot_tool(int argc, char** argv, const std::function<bool(const QString&)>& shots);
 
 // The control of this name in a window; the tool ends when the form has none.
