@@ -2,7 +2,7 @@
 #include "summary_export.h"
 
 #include "dialogs.h"
-#include "record_file.h"
+#include "file_save.h"
 
 #include <QClipboard>
 #include <QFileInfo>
