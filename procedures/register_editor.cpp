@@ -4,11 +4,11 @@
 #include "field_filter.h"
 #include "form_widgets.h"
 #include "numbers.h"
-#include "one_line_boxes.h"
 #include "random_pick.h"
 #include "register_file.h"
-#include "twips.h"
 #include "ui/form_setup.h"
+#include "ui/one_line_boxes.h"
+#include "ui/twips.h"
 #include "ui/window_keys.h"
 #include "ui_register_editor.h"
 

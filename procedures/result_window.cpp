@@ -2,9 +2,9 @@
 #include "result_window.h"
 
 #include "form_widgets.h"
-#include "twips.h"
 #include "ui/form_setup.h"
 #include "ui/placement.h"
+#include "ui/twips.h"
 #include "ui/window_keys.h"
 #include "ui_result_window.h"
 

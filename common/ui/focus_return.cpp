@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "focus_return.h"
+#include "ui/focus_return.h"
 
 FocusReturningDialogs::Return::Return(QWidget* window)
     : window_(window), focus_(window->focusWidget()) {}

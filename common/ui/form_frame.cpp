@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_frame.h"
+#include "ui/form_frame.h"
 
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

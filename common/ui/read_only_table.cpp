@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "read_only_table.h"
+#include "ui/read_only_table.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

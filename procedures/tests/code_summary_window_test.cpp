@@ -2,10 +2,10 @@
 #include "code_chart.h"
 #include "code_structure.h"
 #include "code_summary_window.h"
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "pareto_chart.h"
+#include "ui/testing/fake_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
-#include "fit_label.h"
 #include "form_widgets.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "placement_check.h"
 #include "record_file.h"
 #include "register_editor.h"
 #include "result_window.h"
-#include "rows_in_line.h"
+#include "ui/fit_label.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/placement_check.h"
+#include "ui/testing/rows_in_line.h"
 
 #include <QAction>
 #include <QApplication>

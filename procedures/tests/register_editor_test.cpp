@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
 #include "form_widgets.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/type_text.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
