@@ -174,7 +174,7 @@ TEST_F(ProductListWindow, OpenAddsWhatTypingTheFieldsAddsAndNamesTheRefusedLines
     ASSERT_EQ(opens.size(), 1);
     EXPECT_EQ(opens[0].request.filter, QStringLiteral("Списки товаров (*.csv)"));
     ASSERT_EQ(dialogs.messages().size(), 1);
-    const FakeDialogs::Call& m = dialogs.messages()[0];
+    const FakeDialogs::Call m = dialogs.messages()[0];
     EXPECT_EQ(m.text, QStringLiteral("Из файла список.csv в список добавлено товаров: 4.\r\n"
                                      "Не добавлены:\r\n"
                                      "строка 5: нет названия\r\n"
@@ -310,7 +310,7 @@ TEST_F(ProductListWindow, ClosingWithProductsNotSavedAsks) {
         EXPECT_EQ(w->close(), s.closes) << s.what;
         dialogs.answers.clear();
         EXPECT_EQ(w->isVisible(), !s.closes) << s.what;
-        const FakeDialogs::Call& m = dialogs.messages().front();
+        const FakeDialogs::Call m = dialogs.messages().front();
         EXPECT_EQ(m.text, question) << s.what;
         EXPECT_EQ(m.title, QStringLiteral("Предупреждение")) << s.what;
         EXPECT_EQ(m.icon, MsgIcon::Exclamation) << s.what;
