@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -65,9 +66,11 @@ protected:
         }
         return out;
     }
-    // A text with the decimal point of the system's locale.
+    // A text whose numbers have the decimal point of the system's locale; a point between words
+    // («п.п.») stays.
     static QString dec(const char* english) {
-        return QString::fromUtf8(english).replace('.', QLocale::system().decimalPoint());
+        static const QRegularExpression number_point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+        return QString::fromUtf8(english).replace(number_point, QLocale::system().decimalPoint());
     }
     static QList<QStringList> dec(const QList<QStringList>& lines) {
         QList<QStringList> out;
