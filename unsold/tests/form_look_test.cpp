@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window looks as drawn: every caption fits and no line crosses one, at the screen's
 // DPI (the suite runs these cases again at 120 dpi).
-#include "caption_check.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
-#include "screen_pixels.h"
+#include "ui/testing/caption_check.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/screen_pixels.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -2,11 +2,11 @@
 // The viewer's window: the text as the file holds it, its menus and shortcuts, zoom, the
 // desktop's handler and its failures, and the messages for files it cannot show.
 #include "code_page.h"
-#include "fake_dialogs.h"
-#include "file_faults.h"
-#include "qt_print.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/wait.h"
 #include "viewer_window.h"
-#include "wait.h"
 
 #include <QAction>
 #include <QApplication>
