@@ -6,6 +6,8 @@
 // writes past the file-size limit.
 #include "file_save.h"
 
+#include "record_file.h"
+
 #include <QDir>
 #include <QFile>
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The safe save (save_file itself is declared with the record files, record_file.h): the
-// rules every save of the programs follows, and a streaming form for large outputs.
+// The safe save: the rules every save of the programs follows, and a streaming form for large
+// outputs.
 #pragma once
 
-#include "record_file.h"
+#include "file_error.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -37,6 +38,14 @@ std::optional<QString> create_refusal(const QString& path);
 // (the effective user id) or to the folder's owner, at every link of a chain, folders on the way
 // included. Any other such link refuses the save with the system's reason for EACCES, and
 // nothing anywhere changes.
+
+// Makes the file hold exactly `contents`; a failed save leaves the old file byte for byte.
+// A symbolic link is kept and the file it leads to is written, where the link may be followed
+// (the rules above tell when; the file-size limit is checked too). The saved file keeps its
+// owner, group, mode, extended attributes (ACLs among them) and hard links: the new bytes go to a
+// temporary file that replaces the old one where that keeps all of these, else into the old
+// file itself, whose bytes are put back on any failure. Only regular files are ever replaced.
+std::optional<FileError> save_file(const QString& path, const QByteArray& contents);
 
 // The streaming form of save_file, for outputs too large to hold at once: `write` writes the
 // whole content into the device (which may also seek) and returns true, or false to cancel.

@@ -3,30 +3,12 @@
 
 #include "file_save.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-QString FileError::text() const {
-    QString head;
-    switch (op) {
-    case FileOp::Open:
-        head = QStringLiteral("Не удалось открыть файл");
-        break;
-    case FileOp::Read:
-        head = QStringLiteral("Не удалось прочитать файл");
-        break;
-    case FileOp::Write:
-        head = QStringLiteral("Не удалось записать файл");
-        break;
-    }
-    return head + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
-           reason;
-}
 
 QString not_regular_file_reason() {
     return QStringLiteral("не является обычным файлом");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "file_error.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,19 +10,6 @@
 #include <optional>
 
 #include <sys/types.h>
-
-// What went wrong with a file, for the message the program shows: the command's failure, the
-// path and the system's reason.
-enum class FileOp { Open, Read, Write };
-struct FileError {
-    FileOp op = FileOp::Open;
-    QString path;
-    QString reason;
-    bool cancelled = false; // a streamed save that its writer cancelled (file_save.h)
-
-    // "Не удалось открыть файл" (or прочитать, записать), CR LF, the path, CR LF, the reason.
-    QString text() const;
-};
 
 // The reason given for a path that names something other than a regular file or a folder.
 QString not_regular_file_reason();
@@ -50,13 +39,5 @@ RecordsRead read_records(const QString& path, int length, int count,
 // missing file is not created: its open fails with the system's reason.
 RecordsRead read_file_start(const QString& path, qsizetype limit);
 
-// Replaces the whole file by exactly these records, back to back (see save_file).
+// Replaces the whole file by exactly these records, back to back, by save_file (file_save.h).
 std::optional<FileError> save_records(const QString& path, const QList<QByteArray>& records);
-
-// Makes the file hold exactly `contents`; a failed save leaves the old file byte for byte.
-// A symbolic link is kept and the file it leads to is written, where the link may be followed
-// (file_save.h tells when; the file-size limit is checked there too). The saved file keeps its
-// owner, group, mode, extended attributes (ACLs among them) and hard links: the new bytes go to a
-// temporary file that replaces the old one where that keeps all of these, else into the old
-// file itself, whose bytes are put back on any failure. Only regular files are ever replaced.
-std::optional<FileError> save_file(const QString& path, const QByteArray& contents);

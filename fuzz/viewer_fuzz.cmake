@@ -1,2 +1,2 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-kv_add_fuzzer(fuzz_viewer_text viewer_text_fuzz.cpp viewer_text)
+kv_add_fuzzer(fuzz_viewer_text viewer_text_fuzz.cpp viewer_engine)

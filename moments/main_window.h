@@ -1,4 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// moments, the point-estimates calculator: where its parts live.
+//
+// Engine, engine/ (library moments_engine: plain C++ over Qt Core, no widgets, tested by
+// moments_engine_tests):
+//   meas_row.h             the row meas_row and the 50-row table type
+//   mm.*                   MM: raw_moment, central_moment and mean_count's arithmetic
+//   measurement_file.*     the measurement file of 10-byte records
+//   moments_summary.*      the summary's figures, with descriptive.* (textbook figures)
+//   summary_lines.*        the summary's working as text and CSV
+// Windows, this folder (library moments_windows; each form in its .ui file):
+//   main_window.*          MW, the calculator (this file); main.cpp starts it
+//   summary_window.*       «Сводка моментов», with moments_chart.*; summary_print.cpp its
+//                          print and PDF
+// The forms' drawn controls are in common/ui/form_kit/, the window set-up in common/ui.
+//
+// Glossary, the names the forms, variables and routines carry:
+//   MW                     the main window
+//   MM                     the module of plain routines (engine/mm.h)
+//   meas_row               one row: num (measurements), xi (value X), yi (value Y)
+//   meas_table, next_row   the table; next_row its next free row (1 empty, 51 full)
+//   write_buf, read_buf    the measurement file's staging tables
+//   in_num, in_xi, in_yi   the entry's numbers from txt_num, txt_xi, txt_yi
+//   order_k                the moment's order, from txt_value (1 to 4)
+//   use_x                  true (-1) when op_x chooses the X column, false for Y
+//   raw_moment             the raw moment of order k of X or Y
+//   central_moment         the central moment of order k of X or Y
+//   mean_count, mean_num   the mean number of measurements, from lst_num
+//   msg_text               the moment's message being built
+//   file_name, cd1         the measurement file last chosen; the open and save dialogs
+//   txt_num, txt_xi, txt_yi  the entry boxes
+//   txt_value, op_x, op_y  the order; the choice of the X or the Y column
+//   btn_add, btn_clr       add the row; clear all lists
+//   btn_calc_start         the raw moment
+//   btn_calc_center        the central moment
+//   btn_save               save the rows (as m_save)
+//   lst_num, lst_xi, lst_yi  the three list columns
+//   lb_ic                  «Всего записей:» and the count of rows
+//   fr1, fr2, fr3          the frames: data, entry, moments
+//   lb_num, lb_xi, lb_yi, lb_val, lb_comm00, lb_comm01, Shape1  captions; the choice's panel
+//   m_file, m_open, m_save, m_close, m_exit  File: open, save, close, exit (sep01 a line)
+//   m_summary              «Анализ»: the moments summary (our addition)
+//   m_about, ab001         About; «Про авторов», F1: the About message
 #pragma once
 
 #include "meas_row.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart_view.h"
+#include "ui/chart_view.h"
 
 #include <QList>
 

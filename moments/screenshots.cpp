@@ -3,10 +3,10 @@
 // typed, the message of a computed moment over it, and the moments summary.
 //   moments_screenshots FOLDER
 #include "main_window.h"
-#include "screenshot.h"
 #include "summary_window.h"
-#include "type_text.h"
 #include "ui/dialogs.h"
+#include "ui/testing/screenshot.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QApplication>

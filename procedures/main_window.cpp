@@ -8,12 +8,12 @@
 #include "register_editor.h"
 #include "register_file.h"
 #include "result_window.h"
-#include "twips.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/form_kit/fit_label.h"
 #include "ui/form_window.h"
 #include "ui/lists.h"
+#include "ui/twips.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>

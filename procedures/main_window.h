@@ -1,4 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// procedures, the withdrawal-code register: where its parts live.
+//
+// Engine, engine/ (library procedures_engine: plain C++ over Qt Core, no widgets, tested by
+// procedures_engine_tests):
+//   wd_rec.h               the record wd_rec and the 20-row table type
+//   register_file.*        reading and writing the register file of 26-byte records
+//   mm.*                   MM: sort_by_code and count_for_code's arithmetic
+//   code_summary.*         the code summary's table; code_structure.* its ABC structure,
+//   structural_shift.*     and the shift against a second register
+// Windows, this folder (library procedures_windows; each form in its .ui file):
+//   main_window.*          MW, the register (this file); main.cpp starts it
+//   result_window.*        Result, the count's total over the animated rectangle
+//   register_editor.*      AddCreate, the register editor
+//   code_summary_window.*  «Сводка по кодам», with code_chart.* and pareto_chart.*;
+//   code_summary_print.cpp its print and PDF
+// The forms' drawn controls are in common/ui/form_kit/, the window set-up in common/ui.
+//
+// Glossary, the names the forms, variables and routines carry:
+//   MW, Result, AddCreate  the main window, the result window, the register editor
+//   MM                     the module of plain routines (engine/mm.h)
+//   wd_rec                 one record: shif (cipher, 20 chars), code (4 chars), col (persons)
+//   wd_table, wd_read_buf  MW's working table (rows 1 to imax) and its read buffer
+//   imax                   the rows of wd_table in use
+//   ic                     MW's loop counter (record while reading, row while refilling)
+//   sel                    the list index of the row last clicked in code_list
+//   summ                   the count's total; 0 whenever no count runs
+//   refill_lists           refills the three lists from wd_table
+//   sort_by_code           sorts rows 1 to n by the numeric code; sort_mode 1 up, 2 down
+//   count_for_code         adds col over the rows whose code is that of row sel
+//   shif_list, code_list, col_list  the three list columns; only code_list is clicked
+//   btn_SortU, btn_SortL   sort ascending, descending
+//   btn_Calc               the count, shown in Result
+//   stb_main               the status bar: panel 1 the messages, panel 2 the clock
+//   commd                  the open dialog (asked through the dialog seam, ui/dialogs.h)
+//   fl01, an01, ab01       the menus File, «Анализ», About
+//   fl001, fl002, fl003    File: create (the editor), open, close a register
+//   fl005, fl007           File: show results, exit (fl004 and fl006 are separators)
+//   an001                  «Анализ»: the code summary (our addition)
+//   ab001                  «Про авторов», F1: the About message
+//   lbl_rez, text_timer    Result's label and its 50 ms timer
+//   tick, sh_enabled       the animation's counter (kept across openings), the rectangle
+//   img_point, Shape1, Line1 to Line4  Result's picture, outline and bevel lines
+//   ed_table, ed_entry, ed_entry_col  the editor's table and the entry being typed
+//   ed_write_buf, store_entry  the editor's write buffer; stores the entry in row cur_rec
+//   cur_rec, rec_count, last_added  the record shown, the records, the last one added
+//   txt_shif, txt_code, txt_col  the editor's cipher, code and count boxes
+//   txt_Fname, cdiag       the file-name box («.dat» on a click) and the save dialog
+//   btn_add, btn_erase     the editor's Add and Delete
+//   btn_next, btn_prev     Next and Previous record
+//   btn_create             Save as, which closes the editor
+//   l_recN                 the record label, " 1 из  1"
+//   pic, funny_img, d1, d2  the editor's picture (one of five), its pictures, backgrounds
+//   Frame1, Frame2, Label1 to Label4, Label6  the forms' frames and captions
 #pragma once
 
 #include "record_file.h"

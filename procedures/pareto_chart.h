@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart_view.h"
 #include "code_structure.h"
+#include "ui/chart_view.h"
 
 #include <QList>
 

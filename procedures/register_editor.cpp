@@ -3,10 +3,10 @@
 
 #include "field_filter.h"
 #include "numbers.h"
-#include "one_line_boxes.h"
 #include "random_pick.h"
 #include "register_file.h"
 #include "ui/form_window.h"
+#include "ui/one_line_boxes.h"
 #include "ui_register_editor.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 // summary by code, the register's structure (ABC) and its shift against a second register.
 //   procedures_screenshots FOLDER
 #include "code_summary_window.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
 #include "register_editor.h"
 #include "register_file.h"
 #include "result_window.h"
-#include "screenshot.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/screenshot.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QLineEdit>

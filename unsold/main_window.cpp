@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "delays_window.h"
+#include "file_save.h"
 #include "mm.h"
 #include "product_list.h"
 #include "record_file.h"

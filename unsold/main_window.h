@@ -1,4 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// unsold, the statement of unsold products: where its parts live.
+//
+// Engine, engine/ (library unsold_engine: plain C++ over Qt Core, no widgets, tested by
+// unsold_engine_tests):
+//   product.*              the record product, the 50-slot table and the entry filters
+//   control_date.*         the control month and year
+//   mm.*                   MM: is_unrez and unrez_total
+//   statement.*            the statement text file
+//   product_list.*         the product list file, read through csv_records.*
+//   delays.*               the delays' table and groups
+// Windows, this folder (library unsold_windows; each form in its .ui file):
+//   main_window.*          MW, the statement (this file); main.cpp starts it
+//   delays_window.*        «Просрочка реализации», with delay_chart.*; delays_print.cpp its
+//                          print and PDF
+// The statement is shown by kvadriga-viewer (viewer/). The forms' drawn controls are in
+// common/ui/form_kit/, the window set-up in common/ui.
+//
+// Glossary, the names the forms, variables and routines carry:
+//   MW                     the main window
+//   MM                     the module of plain routines (engine/mm.h)
+//   product                one line: name (40 chars), col (quantity), price, pdate (MMYYYY)
+//   tbl_add, xmax          every product entered; xmax its next free slot (51 when full)
+//   tbl_unrez, ymax        the unrealized products of the last pass; ymax one past the last
+//   unrez_pos              the next slot of tbl_unrez while a pass fills it
+//   in_name, in_col, in_price, in_pdate  the entry's values from the four boxes
+//   txt_name, txt_col, txt_price, txt_pdate  the entry boxes, each with its filter
+//   ctrl_month, ctrl_year, ctrl_date  the control date (MM, YYYY, both joined)
+//   com_month, com_year    the month and year choices
+//   lb_contr               «Контрольная Дата:» and ctrl_date
+//   head_lists             empties the lists and puts their headings back: 1 unrealized, 2 all
+//   is_unrez               true (-1) when a slot's planned date lies before the control date
+//   unrez_total            the value of a table's products
+//   btn_add, lb_add        add the entry (also the Enter key) and its caption
+//   btn_clr, Label1        clear the entry and its caption
+//   btn_calc               form the unrealized list and its total
+//   btn_unrez_clr          the upright bar that clears the unrealized lists
+//   btn_clear              clear all the data
+//   btn_save, cd_1, Fname  write the statement; the save dialog; the path it gave
+//   lb_rez                 the total, «Общая сумма = …»
+//   lst_name_add, lst_col_add, lst_price_add, lst_date_add  the lists of all products
+//   lst_name_unrez, lst_col_unrez, lst_price_unrez, lst_date_unrez  the unrealized lists
+//   fr1 to fr4             the frames: entry, control date, all products, unrealized products
+//   lb1, lb_month, lb_Year, Shape1  the entry's and the date's captions; the buttons' outline
+//   ab001                  «Про авторов», F1: the About message
+//   m_open_list, m_save_list  «Файл»: open and save the product list (our addition)
+//   m_delays               «Анализ»: the delays window (our addition)
 #pragma once
 
 #include "control_date.h"

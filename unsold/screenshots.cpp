@@ -4,10 +4,10 @@
 // the statement viewer.
 //   unsold_screenshots FOLDER
 #include "delays_window.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
-#include "screenshot.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/screenshot.h"
+#include "ui/testing/type_text.h"
 #include "viewer_window.h"
 
 #include <QAction>

@@ -1,8 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// kvadriga-viewer, the statement viewer that unsold starts: where its parts live.
+//
+// Engine, engine/ (library viewer_engine: plain C++ over Qt Core, no widgets, tested by
+// viewer_engine_tests; the fuzz target reads through it):
+//   view_file.*            what is read of a file, and why not
+//   view_text.*            the bytes decoded (Windows-1251, or UTF-8 after its mark)
+// Windows, this folder (library viewer_windows; the form in its .ui file):
+//   viewer_window.*        Viewer, the window (this file); main.cpp starts it
+// The text broken into lines of print is common/print_lines.*, the pages of print and PDF
+// common/ui/paged_print.*; the window set-up is in common/ui.
+//
+// Glossary, the names its form carries:
+//   Viewer                 the window
+//   m_print, m_pdf         print; save as PDF
+//   m_open_with            hand the file to the desktop's own program
+//   m_zoom_in, m_zoom_out, m_zoom_reset  the text's size
+//   m_close, m_about       close; the About message
 #pragma once
 
-#include "paged_print.h"
 #include "ui/application.h"
+#include "ui/paged_print.h"
 #include "view_file.h"
 #include "view_text.h"
 

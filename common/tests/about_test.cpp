@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
 #include "ui/about.h"
+#include "ui/testing/fake_dialogs.h"
 
 #include <gtest/gtest.h>
 

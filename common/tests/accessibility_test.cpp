@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
-#include "accessible_names.h"
+#include "ui/testing/accessible_names.h"
 
 #include <QAccessible>
 #include <QComboBox>

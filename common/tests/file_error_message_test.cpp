@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one message of a file that could not be opened, read or written.
-#include "fake_dialogs.h"
-#include "qt_print.h"
 #include "record_file.h"
 #include "ui/dialogs.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

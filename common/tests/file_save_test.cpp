@@ -3,11 +3,11 @@
 // root and for ordinary users (those cases run in a child that drops root), it replaces nothing
 // that is not a regular file, follows no other user's link in a shared folder, and survives a
 // file-size limit leaving nothing behind.
-#include "file_faults.h"
 #include "file_save.h"
-#include "qt_print.h"
 #include "record_file.h"
 #include "ui/application.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/qt_print.h"
 
 #include <QDir>
 #include <QFile>

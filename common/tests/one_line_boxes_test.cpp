@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "qt_print.h"
-#include "type_text.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/type_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A printed document on real pages: a long table's header on every page, each row once, the
 // pictures whole, and a cancelled PDF that leaves nothing.
-#include "print_check.h"
-#include "print_document.h"
+#include "ui/print_document.h"
+#include "ui/testing/print_check.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real seam: the message box a user sees, and the file dialog's preset and its cancel.
-#include "file_faults.h"
 #include "ui/dialogs.h"
+#include "ui/testing/file_faults.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
-#include "file_faults.h"
 #include "ui/summary_export.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real seam's viewer start: where the viewer is found, and that it starts as a separate
 // process with the whole path as one argument, or reports that it could not start.
-#include "file_faults.h"
 #include "ui/dialogs.h"
-#include "wait.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/wait.h"
 
 #include <QDir>
 #include <QFile>

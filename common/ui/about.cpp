@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about.h"
+#include "ui/about.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QStringList>
 

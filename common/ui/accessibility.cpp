@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
-#include "accessible_lists.h"
-#include "accessible_texts.h"
-#include "form_kit/shape.h"
+#include "ui/accessible_lists.h"
+#include "ui/accessible_texts.h"
+#include "ui/form_kit/shape.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_lists.h"
+#include "ui/accessible_lists.h"
 
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_texts.h"
+#include "ui/accessible_texts.h"
 
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>

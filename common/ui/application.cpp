@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
+#include "ui/application.h"
 
-#include "accessibility.h"
 #include "file_save.h"
+#include "ui/accessibility.h"
 
 #include <QApplication>
 #include <QFileInfo>

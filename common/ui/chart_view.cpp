@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart_view.h"
+#include "ui/chart_view.h"
 
 #include "numbers.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "focus_return.h"
+#include "ui/focus_return.h"
 
-#include "form_window.h"
+#include "ui/form_window.h"
 
 FocusReturningDialogs::Return::Return(QWidget* window)
     : window_(window), focus_(window->focusWidget()) {}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_setup.h"
+#include "ui/form_setup.h"
 
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_window.h"
+#include "ui/form_window.h"
 
-#include "form_setup.h"
-#include "placement.h"
-#include "twips.h"
-#include "window_keys.h"
+#include "ui/form_setup.h"
+#include "ui/placement.h"
+#include "ui/twips.h"
+#include "ui/window_keys.h"
 
 #include <QMainWindow>
 #include <QWidget>

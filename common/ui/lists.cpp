@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lists.h"
+#include "ui/lists.h"
 
 #include <QListWidget>
 #include <QScrollBar>

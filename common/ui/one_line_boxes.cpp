@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "one_line_boxes.h"
+#include "ui/one_line_boxes.h"
 
 #include "bidi_controls.h"
 

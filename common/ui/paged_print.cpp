@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "paged_print.h"
+#include "ui/paged_print.h"
 
 #include "print_lines.h"
 

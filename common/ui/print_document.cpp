@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print_document.h"
+#include "ui/print_document.h"
 
-#include "chart_view.h"
 #include "page_plan.h"
+#include "ui/chart_view.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>

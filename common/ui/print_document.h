@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "paged_print.h"
+#include "ui/paged_print.h"
 
 #include <QList>
 #include <QString>

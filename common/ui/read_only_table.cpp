@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "read_only_table.h"
+#include "ui/read_only_table.h"
 
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

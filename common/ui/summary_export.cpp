@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "summary_export.h"
+#include "ui/summary_export.h"
 
-#include "dialogs.h"
-#include "record_file.h"
+#include "file_save.h"
+#include "ui/dialogs.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "summary_print.h"
+#include "ui/summary_print.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "print_document.h"
+#include "ui/print_document.h"
 
 #include <QString>
 

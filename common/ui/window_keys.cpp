@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_keys.h"
+#include "ui/window_keys.h"
 
 #include <QKeySequence>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File faults through the real window: each failed command names the file and the reason,
 // keeps the rows and the caption, and leaves an earlier file byte for byte.
-#include "fake_dialogs.h"
-#include "file_fault_table.h"
-#include "file_faults.h"
-#include "list_texts.h"
 #include "main_window.h"
 #include "measurement_file.h"
-#include "qt_print.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_fault_table.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/list_texts.h"
+#include "ui/testing/qt_print.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
-#include "file_faults.h"
-#include "list_texts.h"
 #include "main_window.h"
 #include "measurement_file.h"
-#include "placement_check.h"
 #include "record_file.h"
-#include "rows_in_line.h"
-#include "screen_pixels.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/list_texts.h"
+#include "ui/testing/placement_check.h"
+#include "ui/testing/rows_in_line.h"
+#include "ui/testing/screen_pixels.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_faults.h"
 #include "measurement_file.h"
+#include "ui/testing/file_faults.h"
 
 #include <QFile>
 #include <QFileInfo>

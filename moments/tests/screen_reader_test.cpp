@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_names.h"
 #include "summary_fixture.h"
+#include "ui/testing/accessible_names.h"
 
 #include <gtest/gtest.h>
 

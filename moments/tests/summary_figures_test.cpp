@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The summary's figures of every convention, the frequencies, the interval width and the
 // working from raw to central moments and about an origin, in the real window.
-#include "file_faults.h"
 #include "measurement_file.h"
 #include "moments_chart.h"
 #include "numbers.h"
 #include "summary_fixture.h"
+#include "ui/testing/file_faults.h"
 
 #include <QAction>
 #include <QApplication>

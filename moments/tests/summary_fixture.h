@@ -4,9 +4,9 @@
 // The moments summary driven through the real main window: rows typed into its boxes, the
 // summary opened with Ctrl+M, its controls found by name.
 
-#include "fake_dialogs.h"
 #include "main_window.h"
 #include "summary_window.h"
+#include "ui/testing/fake_dialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>

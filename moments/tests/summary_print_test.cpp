@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Печать…» and «Сохранить как PDF…» of the moments summary: both tabs and both columns' working
 // on A4 pages.
-#include "print_check.h"
 #include "summary_fixture.h"
 #include "summary_lines.h"
 #include "ui/dialogs.h"
+#include "ui/testing/print_check.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
-#include "file_faults.h"
 #include "main_window.h"
 #include "measurement_file.h"
-#include "menu_click.h"
 #include "moments_chart.h"
 #include "summary_fixture.h"
 #include "summary_window.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/menu_click.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Печать…» and «Сохранить как PDF…» of the code summary: every tab's tables on A4 pages.
 #include "code_summary_window.h"
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "print_check.h"
 #include "ui/dialogs.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/print_check.h"
 
 #include <QAction>
 #include <QApplication>

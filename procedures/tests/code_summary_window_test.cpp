@@ -2,12 +2,12 @@
 #include "code_chart.h"
 #include "code_structure.h"
 #include "code_summary_window.h"
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "menu_click.h"
 #include "pareto_chart.h"
 #include "result_window.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/menu_click.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // File faults through the real windows: the main window's Open and the editor's Save as name
 // the file and the reason, keep what was shown and leave an earlier file byte for byte; damaged
 // files are read by the reading rules without a complaint and stay as they were.
-#include "fake_dialogs.h"
-#include "file_fault_table.h"
-#include "file_faults.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
 #include "register_file.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_fault_table.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QApplication>

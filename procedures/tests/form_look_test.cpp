@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the three windows look as drawn: every caption fits and no line crosses one, at the
 // screen's DPI (the suite runs these cases again at 120 dpi).
-#include "caption_check.h"
 #include "code_summary_window.h"
-#include "contrast_check.h"
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "palettes.h"
 #include "register_editor.h"
 #include "result_window.h"
-#include "screen_pixels.h"
-#include "test_files.h"
-#include "theme_fonts.h"
+#include "ui/testing/caption_check.h"
+#include "ui/testing/contrast_check.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/palettes.h"
+#include "ui/testing/screen_pixels.h"
+#include "ui/testing/test_files.h"
+#include "ui/testing/theme_fonts.h"
 
 #include <QAction>
 #include <QApplication>

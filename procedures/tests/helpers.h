@@ -2,9 +2,9 @@
 #pragma once
 
 #include "code_page.h"
-#include "list_texts.h"
-#include "qt_print.h"
-#include "test_files.h"
+#include "ui/testing/list_texts.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/test_files.h"
 
 #include <QByteArray>
 #include <QListWidget>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
-#include "file_faults.h"
 #include "helpers.h"
 #include "main_window.h"
-#include "placement_check.h"
 #include "record_file.h"
 #include "register_editor.h"
 #include "result_window.h"
-#include "rows_in_line.h"
 #include "ui/form_kit/click_list.h"
 #include "ui/form_kit/fit_label.h"
 #include "ui/form_kit/shape.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/placement_check.h"
+#include "ui/testing/rows_in_line.h"
 
 #include <QAction>
 #include <QApplication>

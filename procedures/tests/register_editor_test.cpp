@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
-#include "screen_pixels.h"
-#include "type_text.h"
 #include "ui/form_kit/click_line_edit.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/screen_pixels.h"
+#include "ui/testing/type_text.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

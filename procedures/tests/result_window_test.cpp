@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "result_window.h"
 #include "ui/form_kit/shape.h"
+#include "ui/testing/fake_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

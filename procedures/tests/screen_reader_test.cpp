@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_names.h"
 #include "code_summary_window.h"
-#include "fake_dialogs.h"
 #include "helpers.h"
 #include "main_window.h"
 #include "register_editor.h"
 #include "result_window.h"
-#include "type_text.h"
+#include "ui/testing/accessible_names.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/type_text.h"
 
 #include <QAccessible>
 #include <QAction>

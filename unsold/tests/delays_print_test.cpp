@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Печать…» and «Сохранить как PDF…» of «Просрочка реализации»: the groups and every line.
 #include "delays_window.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
-#include "print_check.h"
-#include "type_text.h"
 #include "ui/dialogs.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/print_check.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QComboBox>

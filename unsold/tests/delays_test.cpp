@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "delays.h"
 #include "mm.h"
-#include "qt_print.h"
+#include "ui/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // «Анализ» › «Просрочка реализации…» through the real windows.
 #include "delay_chart.h"
 #include "delays_window.h"
-#include "fake_dialogs.h"
-#include "file_faults.h"
 #include "main_window.h"
-#include "qt_print.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QApplication>

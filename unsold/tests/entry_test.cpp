@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_date.h"
 #include "product.h"
-#include "qt_print.h"
+#include "ui/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // The statement's save under file faults, through the real window: each failure names the file
 // and the reason, starts no viewer, keeps the tables, and leaves an earlier file byte for byte.
 #include "code_page.h"
-#include "fake_dialogs.h"
-#include "file_fault_table.h"
-#include "file_faults.h"
-#include "list_texts.h"
 #include "main_window.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_fault_table.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/list_texts.h"
+#include "ui/testing/type_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window looks as drawn: every caption fits and no line crosses one, at the screen's
 // DPI (the suite runs these cases again at 120 dpi).
-#include "caption_check.h"
-#include "contrast_check.h"
 #include "delays_window.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
-#include "palettes.h"
-#include "screen_pixels.h"
-#include "theme_fonts.h"
-#include "type_text.h"
+#include "ui/testing/caption_check.h"
+#include "ui/testing/contrast_check.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/palettes.h"
+#include "ui/testing/screen_pixels.h"
+#include "ui/testing/theme_fonts.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QApplication>

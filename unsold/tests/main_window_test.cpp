@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_page.h"
-#include "fake_dialogs.h"
-#include "list_texts.h"
 #include "main_window.h"
-#include "placement_check.h"
-#include "qt_print.h"
-#include "rows_in_line.h"
-#include "test_files.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/list_texts.h"
+#include "ui/testing/placement_check.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/rows_in_line.h"
+#include "ui/testing/test_files.h"
+#include "ui/testing/type_text.h"
 #include "worked_statement.h"
 
 #include <QAbstractItemView>

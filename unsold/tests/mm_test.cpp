@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mm.h"
-#include "qt_print.h"
+#include "ui/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

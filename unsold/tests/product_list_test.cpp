@@ -2,7 +2,7 @@
 #include "code_page.h"
 #include "csv_records.h"
 #include "product_list.h"
-#include "qt_print.h"
+#include "ui/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The product list file through the real window: «Файл» › «Открыть список товаров…» and
 // «Сохранить список товаров…», and the question before typed products are lost.
-#include "fake_dialogs.h"
-#include "file_fault_table.h"
-#include "file_faults.h"
 #include "main_window.h"
-#include "qt_print.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_fault_table.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/type_text.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_page.h"
-#include "qt_print.h"
 #include "statement.h"
+#include "ui/testing/qt_print.h"
 #include "worked_statement.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Cutting a text into printed lines and pages, measured in columns: every character one
 // column wide, tab stops every 8 columns.
 #include "print_lines.h"
-#include "qt_print.h"
+#include "ui/testing/qt_print.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_names.h"
-#include "fake_dialogs.h"
+#include "ui/testing/accessible_names.h"
+#include "ui/testing/fake_dialogs.h"
 #include "viewer_window.h"
 
 #include <QCoreApplication>

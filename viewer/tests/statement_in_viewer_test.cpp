@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a statement: unsold's real window writes it, the viewer shows it, and its
 // PDF and its printout hold the same Russian title line.
-#include "fake_dialogs.h"
-#include "file_faults.h"
 #include "main_window.h"
-#include "qt_print.h"
-#include "type_text.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/type_text.h"
 #include "viewer_window.h"
 
 #include <QAction>

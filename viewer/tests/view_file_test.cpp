@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the viewer reads: a regular file up to the limit; folders, FIFOs and devices are refused
 // without blocking; a file nobody may read gives the system's reason.
-#include "file_faults.h"
+#include "ui/testing/file_faults.h"
 #include "view_file.h"
 
 #include <QDir>

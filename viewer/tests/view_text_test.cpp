@@ -2,7 +2,7 @@
 // Decoding for the display: Windows-1251 unless the file is UTF-8 with its mark, line breaks
 // made LF, bytes that are not text made visible and counted, giant lines broken.
 #include "code_page.h"
-#include "qt_print.h"
+#include "ui/testing/qt_print.h"
 #include "view_text.h"
 
 #include <QStringList>

@@ -2,9 +2,9 @@
 // Printing and PDF of the viewer: the pages of a long text, every line once, and long jobs
 // that show their progress and stop at «Отмена» leaving no file.
 #include "code_page.h"
-#include "fake_dialogs.h"
-#include "file_faults.h"
-#include "qt_print.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/qt_print.h"
 #include "viewer_window.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 // The viewer's window: the text as the file holds it, its menus and shortcuts, zoom, the
 // desktop's handler and its failures, and the messages for files it cannot show.
 #include "code_page.h"
-#include "contrast_check.h"
-#include "fake_dialogs.h"
-#include "file_faults.h"
-#include "palettes.h"
-#include "qt_print.h"
+#include "ui/testing/contrast_check.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/file_faults.h"
+#include "ui/testing/palettes.h"
+#include "ui/testing/qt_print.h"
+#include "ui/testing/wait.h"
 #include "viewer_window.h"
-#include "wait.h"
 
 #include <QAction>
 #include <QApplication>

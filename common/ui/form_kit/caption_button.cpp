@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "caption_button.h"
+#include "ui/form_kit/caption_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

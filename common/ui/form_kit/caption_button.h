@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "drawn_caption.h"
+#include "ui/form_kit/drawn_caption.h"
 
 #include <QPushButton>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "click_line_edit.h"
+#include "ui/form_kit/click_line_edit.h"
 
 #include <QMouseEvent>
 

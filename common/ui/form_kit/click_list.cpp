@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "click_list.h"
+#include "ui/form_kit/click_list.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fit_label.h"
+#include "ui/form_kit/fit_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_frame.h"
+#include "ui/form_kit/form_frame.h"
 
 #include "ui/twips.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "graphical_button.h"
+#include "ui/form_kit/graphical_button.h"
 
 #include <QPainter>
 

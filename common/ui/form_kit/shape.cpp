@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shape.h"
+#include "ui/form_kit/shape.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QHash>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_names.h"
+#include "ui/testing/accessible_names.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "caption_check.h"
+#include "ui/testing/caption_check.h"
 
 #include "ui/form_kit/drawn_caption.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_fault_table.h"
+#include "ui/testing/file_fault_table.h"
 
-#include "file_faults.h"
+#include "ui/testing/file_faults.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fake_dialogs.h"
+#include "ui/testing/fake_dialogs.h"
 
 #include <QByteArray>
 #include <QList>

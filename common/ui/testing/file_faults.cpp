@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_faults.h"
+#include "ui/testing/file_faults.h"
 
 #include "record_file.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fake_dialogs.h"
-#include "test_files.h"
+#include "ui/testing/fake_dialogs.h"
+#include "ui/testing/test_files.h"
 
 #include <QByteArray>
 #include <QList>

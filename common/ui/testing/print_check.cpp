@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print_check.h"
+#include "ui/testing/print_check.h"
 
 #include <QProcess>
 #include <QProgressDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rows_in_line.h"
+#include "ui/testing/rows_in_line.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

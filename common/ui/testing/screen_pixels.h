@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QSize>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "type_text.h"
+#include "ui/testing/type_text.h"
 
 #include <QApplication>
 #include <QClipboard>
