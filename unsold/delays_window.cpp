@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "delays_window.h"
 
+#include "ui/placement.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
 #include "ui/window_keys.h"
@@ -14,6 +15,9 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
     ui->setupUi(this);
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
+    // On a small screen the tables and the chart scroll; the buttons stay in sight.
+    scroll_contents(this, ui->lay_buttons);
+    fit_to_screen(this);
     ui->tbl_groups->verticalHeader()->hide();
     ui->tbl_lines->verticalHeader()->hide();
     ui->chart->set_locale_for_numbers(locale_);

@@ -4,6 +4,7 @@
 #include "code_page.h"
 #include "fake_dialogs.h"
 #include "file_faults.h"
+#include "placement_check.h"
 #include "qt_print.h"
 #include "viewer_window.h"
 #include "wait.h"
@@ -341,3 +342,14 @@ TEST_F(ViewerWindow, AboutIsAPlainRussianMessage) {
 }
 
 } // namespace
+
+// However large the screen's scale, a long statement opens inside the screen.
+TEST_F(ViewerWindow, WindowsOnTheScreen) {
+    QByteArray lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += QByteArray(80, 'x') + "\r\n";
+    }
+    auto v = open(file(QStringLiteral("long.txt"), lines));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    expect_fits_screen(v.get());
+}
