@@ -5,6 +5,7 @@
 #include "summary_lines.h"
 #include "ui/form_window.h"
 #include "ui/one_line_boxes.h"
+#include "ui/placement.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
 #include "ui_summary_window.h"
@@ -31,6 +32,10 @@ Summary::Summary(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
     ui->setupUi(this);
     set_up_form_window(this, FormKind::Own, QSize(), FormPlace::system(),
                        FormKey::EscapeCloses | FormKey::EnterPressesButton);
+    // On a small screen the tabs scroll; the buttons under them stay in sight.
+    scroll_contents(ui->tab_figures);
+    scroll_contents(ui->tab_working);
+    fit_to_screen(this);
     ui->chart->set_locale_for_numbers(locale_);
     ui->txt_origin->setPlaceholderText(plain_digits(0, 6, locale_));
     ui->txt_step->setPlaceholderText(plain_digits(1, 6, locale_));

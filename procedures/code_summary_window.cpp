@@ -4,6 +4,7 @@
 #include "register_file.h"
 #include "ui/dialogs.h"
 #include "ui/form_window.h"
+#include "ui/placement.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
 #include "ui_code_summary_window.h"
@@ -38,6 +39,11 @@ CodeSummaryWindow::CodeSummaryWindow(Dialogs& dialogs, const QLocale& locale, QW
     ui->setupUi(this);
     set_up_form_window(this, FormKind::Own, QSize(), FormPlace::system(),
                        FormKey::EscapeCloses | FormKey::EnterPressesButton);
+    // On a small screen the tabs scroll; the buttons under them stay in sight.
+    for (QWidget* tab : {ui->tab_codes, ui->tab_abc, ui->tab_shift}) {
+        scroll_contents(tab);
+    }
+    fit_to_screen(this);
     for (QTableWidget* table : {ui->tbl_codes, ui->tbl_abc, ui->tbl_shift, ui->tbl_indices}) {
         table->verticalHeader()->hide();
     }

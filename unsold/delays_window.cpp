@@ -2,6 +2,7 @@
 #include "delays_window.h"
 
 #include "ui/form_window.h"
+#include "ui/placement.h"
 #include "ui/read_only_table.h"
 #include "ui/summary_export.h"
 #include "ui_delays_window.h"
@@ -14,6 +15,9 @@ DelaysWindow::DelaysWindow(Dialogs& dialogs, const QLocale& locale, QWidget* par
     ui->setupUi(this);
     set_up_form_window(this, FormKind::Own, QSize(), FormPlace::system(),
                        FormKey::EscapeCloses | FormKey::EnterPressesButton);
+    // On a small screen the tables and the chart scroll; the buttons stay in sight.
+    scroll_contents(this, ui->lay_buttons);
+    fit_to_screen(this);
     ui->tbl_groups->verticalHeader()->hide();
     ui->tbl_lines->verticalHeader()->hide();
     ui->chart->set_locale_for_numbers(locale_);

@@ -3,6 +3,7 @@
 
 #include "file_save.h"
 #include "ui/dialogs.h"
+#include "ui/placement.h"
 #include "ui_viewer_window.h"
 
 #include <QCloseEvent>
@@ -105,12 +106,9 @@ Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QW
     // inside the screen.
     const QFontMetrics metrics(ui->txt_view->font());
     const auto lines = std::clamp<qsizetype>(view.text.count(QChar('\n')) + 2, 16, 34);
-    QSize size(metrics.horizontalAdvance(QChar('0')) * 84 + 40,
-               metrics.lineSpacing() * static_cast<int>(lines) + 80);
-    if (const QScreen* s = screen()) {
-        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
-    }
-    resize(size);
+    resize(metrics.horizontalAdvance(QChar('0')) * 84 + 40,
+           metrics.lineSpacing() * static_cast<int>(lines) + 80);
+    fit_to_screen(this);
 }
 
 Viewer::~Viewer() {

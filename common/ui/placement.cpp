@@ -2,7 +2,10 @@
 #include "ui/placement.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -49,6 +52,75 @@ QList<QRect> available_areas() {
     return areas;
 }
 
+// Makes the layouts from `widget` up to its window take its size limits anew, at once: they
+// otherwise learn of them through posted events, and never while they are hidden.
+void relayout_up_from(QWidget* widget) {
+    QWidget* window = widget->window();
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout() != nullptr) {
+            w->layout()->invalidate();
+        }
+        if (w == window) {
+            break;
+        }
+    }
+    if (window->layout() != nullptr) {
+        window->layout()->activate();
+    }
+}
+
+// The smallest size of a window at which none of its contents' scroll areas scrolls: each is
+// held for a moment at the least size its contents need.
+QSize unscrolled_size(QWidget* window) {
+    QList<std::pair<QScrollArea*, QSize>> held;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        if (area->widgetResizable() && area->widget() != nullptr) {
+            held.append({area, area->minimumSize()});
+            const QSize frame(2 * area->frameWidth(), 2 * area->frameWidth());
+            area->setMinimumSize(area->widget()->minimumSizeHint() + frame);
+            relayout_up_from(area);
+        }
+    }
+    const QSize needed = window->minimumSizeHint();
+    for (const auto& [area, size] : held) {
+        area->setMinimumSize(size);
+        relayout_up_from(area);
+    }
+    return needed;
+}
+
+void fit_now(QWidget* window) {
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins around = decorations(window);
+    const QSize room = area.size().shrunkBy(around);
+    window->resize(window->size().expandedTo(unscrolled_size(window)).boundedTo(room));
+    const QSize outer = window->size().grownBy(around);
+    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    const QPoint wanted = centre - QPoint(outer.width() / 2, outer.height() / 2);
+    window->move(place_within(QRect(wanted, outer), {area}));
+}
+
+// Fits its window when the window is shown for the first time, before it reaches the screen.
+class FitOnFirstShow : public QObject {
+public:
+    explicit FitOnFirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            fit_now(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QPoint place_within(const QRect& frame, const QList<QRect>& areas) {
@@ -85,4 +157,42 @@ void centre_on_screen(QWidget* window) {
     const QSize outer = window->size().grownBy(decorations(window));
     const QPoint centred = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     window->move(place_within(QRect(centred, outer), {area}));
+}
+
+void fit_to_screen(QWidget* window) {
+    new FitOnFirstShow(window);
+}
+
+void scroll_contents(QWidget* holder, QLayout* below) {
+    QLayout* inner = holder->layout();
+    if (inner == nullptr) {
+        return;
+    }
+    const QMargins margins = inner->contentsMargins();
+    const int spacing = inner->spacing();
+    if (below != nullptr) {
+        inner->removeItem(below);
+    }
+    // Made inside the holder, so that its controls stay in the window's order of focus.
+    auto* area = new QScrollArea(holder);
+    area->setObjectName(holder->objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, not the area
+    area->setWidgetResizable(true);
+    auto* contents = new QWidget(area);
+    contents->setObjectName(holder->objectName() + QStringLiteral("_contents"));
+    area->setWidget(contents);
+    contents->setLayout(inner); // takes the layout and its widgets from the holder
+    inner->setContentsMargins(QMargins());
+    // The holder's own background shows through, as before.
+    contents->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+
+    auto* outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(margins);
+    outer->setSpacing(spacing);
+    outer->addWidget(area);
+    if (below != nullptr) {
+        outer->addLayout(below);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QLayout;
 class QWidget;
 
 // Where a window's frame goes when the form asks for `frame` (its place and its outer size,
@@ -22,3 +23,17 @@ void place_on_screen(QWidget* window, QPoint wanted);
 
 // Centres a top-level window on the available area of the primary screen.
 void centre_on_screen(QWidget* window);
+
+// Fits a window that sizes itself (a summary, the viewer) to its screen when it is first
+// shown: it opens at its form's size, grown to what its contents need without scrolling, but
+// never larger than the available area of its screen (the screen of the window it belongs to),
+// decorations included; there its contents scroll as scroll_contents lets them. It opens
+// centred over the window it belongs to, or on its screen, and inside the available area.
+void fit_to_screen(QWidget* window);
+
+// Puts what `holder` lays out into a scroll area without a frame of its own, so that its
+// contents scroll rather than grow the window when there is not room for them: a tab's page,
+// or a whole window. `below` is a part of the holder's layout that stays outside, under the
+// scroll area (a window's row of buttons, which must stay in sight). Nothing moves while there
+// is room. Call it once, after the form is set up.
+void scroll_contents(QWidget* holder, QLayout* below = nullptr);

@@ -7,9 +7,11 @@
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/file_faults.h"
 #include "ui/testing/menu_click.h"
+#include "ui/testing/placement_check.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -288,4 +290,21 @@ TEST_F(SummaryWindow, TheChartIsDrawnInThePalettesColours) {
         }
         EXPECT_TRUE(text_seen);
     }
+}
+
+// However large the screen's scale, the summary opens inside the screen with its buttons on it:
+// the tables and the chart give up room and scroll.
+TEST_F(SummaryWindow, WindowsOnTheScreen) {
+    for (int i = 1; i <= 12; ++i) {
+        add(QByteArray::number(i).constData(), QByteArray::number(i * 3 % 7).constData(),
+            QByteArray::number(i % 5).constData());
+    }
+    open_summary();
+    // Every line of the figures, and a note over them.
+    in_summary<QCheckBox>("chk_weights")->setChecked(true);
+    in_summary<QLineEdit>("txt_width")->setText(QStringLiteral("2"));
+    in_summary<QLineEdit>("txt_origin")->setText(QStringLiteral("x"));
+    Summary* s = w->open_summary();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    expect_fits_screen(s);
 }

@@ -8,6 +8,7 @@
 #include "result_window.h"
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/menu_click.h"
+#include "ui/testing/placement_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -542,4 +543,24 @@ TEST(ParetoChart, BarsInTheirGroupsColoursUnderTheRunningShare) {
     }
     EXPECT_GT(group_a, 1000);
     EXPECT_GT(group_b, 200);
+}
+
+// However large the screen's scale, the summary of a full register opens inside the screen
+// with its buttons on it: the tables and the charts give up room and scroll.
+TEST_F(CodeSummaryTest, WindowsOnTheScreen) {
+    QList<std::pair<QString, std::int16_t>> rows;
+    for (int i = 1; i <= register_rows; ++i) {
+        rows.append({QString::number(i * 7), static_cast<std::int16_t>(i)});
+    }
+    open_register(rows);
+    item()->trigger();
+    rows.removeLast();
+    compare_with(register_file(rows));
+    CodeSummaryWindow* summary = window->open_code_summary();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    for (const char* tab : {"tab_codes", "tab_abc", "tab_shift"}) {
+        in_summary<QTabWidget>("tabs")->setCurrentWidget(in_summary<QWidget>(tab));
+        QApplication::processEvents();
+        expect_fits_screen(summary);
+    }
 }

@@ -911,7 +911,8 @@ TEST_F(MainWindow, EnterPressesTheFocusedButton) {
     }
 }
 
-// 4305, 3150 twips; the result window is centred, and both stay inside the screen.
+// 4305, 3150 twips; the result window is centred; the editor opens inside the screen with its
+// buttons on it.
 TEST_F(MainWindow, WindowsOnTheScreen) {
     expect_on_screen(window.get(), QPoint(287, 210));
     action("fl005")->trigger();
@@ -922,6 +923,11 @@ TEST_F(MainWindow, WindowsOnTheScreen) {
     EXPECT_TRUE(area.contains(frame));
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 16);
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 16);
+    result->close();
+    action("fl001")->trigger();
+    ASSERT_TRUE(window->open_editor());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->open_editor()));
+    expect_fits_screen(window->open_editor());
 }
 
 TEST_F(MainWindow, ShortcutsWorkWhileTheCodeListHasTheFocus) {

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/file_faults.h"
+#include "ui/testing/placement_check.h"
 #include "ui/testing/qt_print.h"
 #include "ui/testing/type_text.h"
 
@@ -226,4 +227,17 @@ TEST_F(DelaysWindowTest, ClosesWhenTheMainWindowCloses) {
     QPointer<DelaysWindow> d = w.open_delays();
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(d.isNull() || !d->isVisible());
+}
+
+// However large the screen's scale, the window opens inside the screen with its buttons on it:
+// the tables and the chart give up room and scroll.
+TEST_F(DelaysWindowTest, WindowsOnTheScreen) {
+    for (int i = 0; i < 30; ++i) {
+        add(QStringLiteral("Изделие %1").arg(i), "2", "100",
+            QByteArray::number(200301 + i % 12 + i / 12 * 100).constData());
+    }
+    form(QStringLiteral("06 - Июнь"), QStringLiteral(" 2005 г."));
+    open_delays();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.open_delays()));
+    expect_fits_screen(w.open_delays());
 }

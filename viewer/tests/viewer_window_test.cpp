@@ -6,6 +6,7 @@
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/file_faults.h"
 #include "ui/testing/palettes.h"
+#include "ui/testing/placement_check.h"
 #include "ui/testing/qt_print.h"
 #include "ui/testing/wait.h"
 #include "viewer_window.h"
@@ -354,3 +355,14 @@ TEST_F(ViewerWindow, AboutIsAPlainRussianMessage) {
 }
 
 } // namespace
+
+// However large the screen's scale, a long statement opens inside the screen.
+TEST_F(ViewerWindow, WindowsOnTheScreen) {
+    QByteArray lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += QByteArray(80, 'x') + "\r\n";
+    }
+    auto v = open(file(QStringLiteral("long.txt"), lines));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    expect_fits_screen(v.get());
+}

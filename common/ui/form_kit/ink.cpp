@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ink.h"
+#include "ui/form_kit/ink.h"
 
 #include <algorithm>
 #include <cmath>

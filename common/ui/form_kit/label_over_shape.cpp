@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "label_over_shape.h"
+#include "ui/form_kit/label_over_shape.h"
 
-#include "ink.h"
-#include "shape.h"
+#include "ui/form_kit/ink.h"
+#include "ui/form_kit/shape.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "contrast_check.h"
+#include "ui/testing/contrast_check.h"
 
 #include "ui/form_kit/drawn_caption.h"
 #include "ui/form_kit/ink.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "palettes.h"
+#include "ui/testing/palettes.h"
 
 #include <QApplication>
 #include <QStyle>

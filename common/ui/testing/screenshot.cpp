@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/testing/screenshot.h"
 
-#include "palettes.h"
-#include "theme_fonts.h"
 #include "ui/application.h"
+#include "ui/testing/palettes.h"
+#include "ui/testing/theme_fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "theme_fonts.h"
+#include "ui/testing/theme_fonts.h"
 
 #include <QApplication>
 #include <QStringList>
