@@ -3,6 +3,7 @@
 
 #include "file_save.h"
 #include "ui/dialogs.h"
+#include "ui/form_window.h"
 #include "ui/placement.h"
 #include "ui_viewer_window.h"
 
@@ -62,8 +63,17 @@ std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& fi
                         error_title(), MsgIcon::Exclamation, MsgButtons::Ok);
         return nullptr;
     }
+    // unsold opens the statement beside its own window and keeps the user's typing there; a
+    // user who starts the viewer works in it. What the viewer starts in turn is not told so.
+    const bool beside = qgetenv(viewer_no_focus_variable) == "1";
+    qunsetenv(viewer_no_focus_variable);
     auto viewer = std::make_unique<Viewer>(dialogs, file);
-    viewer->show();
+    if (beside) {
+        viewer->setAttribute(Qt::WA_ShowWithoutActivating);
+        viewer->show();
+    } else {
+        bring_to_front(viewer.get());
+    }
     return viewer;
 }
 
@@ -71,8 +81,6 @@ Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QW
     : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs_(dialogs), path(path),
       handler(handler) {
     ui->setupUi(this);
-    // Shown beside the program that started it, the viewer leaves the input focus there.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     ui->m_close->setShortcuts(
         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
     ui->m_zoom_in->setShortcuts(

@@ -39,13 +39,15 @@ class Viewer;
 
 // What kvadriga-viewer tells about itself on its command line.
 ProgramInfo viewer_program();
-// The viewer's window on `file`, the file its command line names, shown; with no file named,
-// null after the message that says one file must be named.
+// The viewer's window on `file`, the file its command line names, shown: active with the focus
+// on the text, or, when the environment variable viewer_no_focus_variable is "1" (unsold sets
+// it), without taking the focus; the variable is then removed, so that what the viewer starts
+// does not inherit it. With no file named, null after the message that says one file must be
+// named.
 std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& file);
 
 // The statement viewer's window: one text file shown read-only in a fixed-pitch font, with
-// print, PDF export, the desktop's own handler and zoom. It opens without taking the input
-// focus, so the program that started it keeps the user's typing.
+// print, PDF export, the desktop's own handler and zoom.
 class Viewer : public QMainWindow {
     Q_OBJECT
 

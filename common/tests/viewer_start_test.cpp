@@ -65,14 +65,18 @@ TEST(FindViewer, BesideTheProgramThenInABuildTreeThenOnPath) {
     EXPECT_EQ(find_viewer(nowhere), QString());
 }
 
-TEST(StartViewer, StartsDetachedWithTheWholePathAsOneArgument) {
+TEST(StartViewer, StartsDetachedWithTheWholePathAsOneArgumentAndWithoutTheFocus) {
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("kvadriga-viewer"));
     const QString args = dir.filePath(QStringLiteral("args"));
     const QString pid = dir.filePath(QStringLiteral("pid"));
-    // It records its arguments, one a line, and stays running as a viewer does.
+    const QString told = dir.filePath(QStringLiteral("told"));
+    // It records its arguments, one a line, and what it was told about the focus, and stays
+    // running as a viewer does.
     ASSERT_TRUE(
-        make_program(program, "echo $$ >\"" + QFile::encodeName(pid) + ".tmp\"; mv \"" +
+        make_program(program, "printf '%s' \"${" + QByteArray(viewer_no_focus_variable) +
+                                  "-unset}\" >\"" + QFile::encodeName(told) + "\"\necho $$ >\"" +
+                                  QFile::encodeName(pid) + ".tmp\"; mv \"" +
                                   QFile::encodeName(pid) + ".tmp\" \"" + QFile::encodeName(pid) +
                                   "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >\"" +
                                   QFile::encodeName(args) + "\"\nexec sleep 30\n"));
@@ -84,6 +88,9 @@ TEST(StartViewer, StartsDetachedWithTheWholePathAsOneArgument) {
     const pid_t started = read_file(pid).trimmed().toInt();
     ASSERT_GT(started, 0);
     EXPECT_EQ(kill(started, 0), 0); // still running: the start did not wait for it
+    // The viewer opens beside the program that started it, leaving it the focus.
+    EXPECT_EQ(read_file(told), QByteArray("1"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty(viewer_no_focus_variable)); // for that process only
     kill(started, SIGTERM);
 }
 

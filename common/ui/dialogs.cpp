@@ -118,7 +118,16 @@ QString find_viewer(const QString& folder) {
 }
 
 bool start_viewer(const QString& program, const QString& path) {
-    return !program.isEmpty() && QProcess::startDetached(program, {path});
+    if (program.isEmpty()) {
+        return false;
+    }
+    QProcess viewer;
+    viewer.setProgram(program);
+    viewer.setArguments({path});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(viewer_no_focus_variable), QStringLiteral("1"));
+    viewer.setProcessEnvironment(environment);
+    return viewer.startDetached();
 }
 
 bool RealDialogs::open_in_viewer(const QString& path) {

@@ -47,8 +47,13 @@ public:
 // that starts it, as installed), in the viewer's own folder beside it (a build tree), else on
 // PATH. Empty when there is none.
 QString find_viewer(const QString& folder);
+// The environment variable that tells the viewer it was started beside the program that
+// writes the file: "1" opens its window without taking the input focus.
+inline constexpr char viewer_no_focus_variable[] = "KVADRIGA_VIEWER_NO_FOCUS";
+
 // Starts `program` on the file as a separate process that outlives the caller, with the whole
-// path as one argument, and does not wait for it. False when it could not be started.
+// path as one argument and viewer_no_focus_variable set, and does not wait for it. False when
+// it could not be started.
 bool start_viewer(const QString& program, const QString& path);
 
 // The real message boxes, Qt's file dialogs and the statement viewer found beside the program.

@@ -194,9 +194,10 @@ TEST_F(Window, StartsWithTheFormsDesignState) {
     }
     const auto menus = w->menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("Анализ")); // the summary's menu, added
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("About"));
+    // Each caption with one letter underlined.
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("А&нализ")); // the summary's menu, added
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&About"));
 }
 
 // A typed text is filtered key by key; a pasted one is judged by its length and its last

@@ -159,7 +159,7 @@ TEST_F(SummaryFigures, FrequenciesWeighEveryFigureAndTheWorking) {
     add_worked_rows();
     open_summary();
     auto* weights = in_summary<QCheckBox>("chk_weights");
-    EXPECT_EQ(weights->text(), QStringLiteral("Частоты: Кол-во замеров"));
+    EXPECT_EQ(weights->text(), QStringLiteral("&Частоты: Кол-во замеров"));
     EXPECT_EQ(weights->accessibleName(), QStringLiteral("Частоты: Кол-во замеров"));
     EXPECT_FALSE(weights->isChecked());
     EXPECT_FALSE(in_summary<QLabel>("lb_notes")->isVisible());

@@ -44,9 +44,9 @@ TEST_F(SummaryPrint, ThePdfHoldsTheMomentsTheFiguresAndTheWorkingOfBothColumns) 
     add("7", "4", "8");
     open_summary();
     Summary* s = w->open_summary();
-    EXPECT_EQ(in_summary<QPushButton>("btn_print")->text(), QStringLiteral("Печать…"));
+    EXPECT_EQ(in_summary<QPushButton>("btn_print")->text(), QStringLiteral("&Печать…"));
     EXPECT_EQ(in_summary<QPushButton>("btn_save_pdf")->text(),
-              QStringLiteral("Сохранить как PDF…"));
+              QStringLiteral("Сохранить как P&DF…"));
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     dialogs.paths.push_back(dir.filePath(QStringLiteral("моменты")));
     in_summary<QPushButton>("btn_save_pdf")->click();

@@ -49,7 +49,7 @@ TEST_F(SummaryWindow, TheAnalysisMenuStandsBetweenFileAndAbout) {
     for (QAction* a : in_main<QMenuBar>("menubar")->actions()) {
         titles.append(a->text());
     }
-    EXPECT_EQ(titles, QStringList({"File", "Анализ", "About"}));
+    EXPECT_EQ(titles, QStringList({"&File", "А&нализ", "&About"}));
     const auto* item = in_main<QAction>("m_summary");
     EXPECT_EQ(item->text(), QStringLiteral("Сводка моментов…"));
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));

@@ -77,8 +77,8 @@ TEST_F(CodeSummaryPrint, ThePdfHoldsEveryTabsTablesInOrder) {
     open_summary({{"1", 4}, {"2", 3}, {"01", 2}, {"3", 1}});
     dialogs.paths.push_back(register_file({{"1.0", 5}, {"02", 3}, {"4", 2}}));
     button("btn_compare")->click();
-    EXPECT_EQ(button("btn_print")->text(), QStringLiteral("Печать…"));
-    EXPECT_EQ(button("btn_save_pdf")->text(), QStringLiteral("Сохранить как PDF…"));
+    EXPECT_EQ(button("btn_print")->text(), QStringLiteral("&Печать…"));
+    EXPECT_EQ(button("btn_save_pdf")->text(), QStringLiteral("Сохранить как P&DF…"));
 
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     dialogs.paths.push_back(dir.filePath(QStringLiteral("сводка")));

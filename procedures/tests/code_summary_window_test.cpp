@@ -128,7 +128,7 @@ TEST_F(CodeSummaryTest, TheAnalysisMenuIsEnabledWhileARegisterIsOpen) {
     for (QAction* a : window->menuBar()->actions()) {
         titles.append(a->text());
     }
-    EXPECT_EQ(titles, QStringList({"File", "Анализ", "About"}));
+    EXPECT_EQ(titles, QStringList({"&File", "А&нализ", "&About"}));
     EXPECT_EQ(item()->text(), QStringLiteral("Сводка по кодам…"));
     EXPECT_FALSE(item()->isEnabled());
     open_register({{"7", 2}});

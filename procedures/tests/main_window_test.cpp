@@ -161,8 +161,9 @@ TEST_F(MainWindow, MenuCaptionsAndShortcuts) {
         EXPECT_EQ(action(item.name)->text(), QString::fromUtf8(item.text));
         EXPECT_EQ(action(item.name)->shortcut(), QKeySequence(QString::fromLatin1(item.keys)));
     }
-    EXPECT_EQ(child<QMenu>("fl01")->title(), QStringLiteral("File"));
-    EXPECT_EQ(child<QMenu>("ab01")->title(), QStringLiteral("About"));
+    // The captions «File» and «About», each with its first letter underlined.
+    EXPECT_EQ(child<QMenu>("fl01")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(child<QMenu>("ab01")->title(), QStringLiteral("&About"));
     EXPECT_TRUE(action("fl004")->isSeparator());
     EXPECT_TRUE(action("fl006")->isSeparator());
 }

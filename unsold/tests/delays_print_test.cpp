@@ -69,9 +69,9 @@ TEST_F(DelaysPrint, ThePdfHoldsTheGroupsAndEveryLine) {
     ASSERT_NE(d, nullptr);
     auto* save_pdf = d->findChild<QPushButton*>(QStringLiteral("btn_save_pdf"));
     ASSERT_NE(save_pdf, nullptr);
-    EXPECT_EQ(save_pdf->text(), QStringLiteral("Сохранить как PDF…"));
+    EXPECT_EQ(save_pdf->text(), QStringLiteral("Сохранить как P&DF…"));
     EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("btn_print"))->text(),
-              QStringLiteral("Печать…"));
+              QStringLiteral("&Печать…"));
 
     const QString pdf = dir.filePath(QStringLiteral("просрочка.PDF"));
     dialogs.paths.push_back(pdf);

@@ -146,7 +146,7 @@ TEST_F(ProductListWindow, TheFileMenuStandsBeforeAnalysisAndAbout) {
     for (QAction* a : child<QMenuBar>(*w, "menubar")->actions()) {
         titles.append(a->text());
     }
-    EXPECT_EQ(titles, QStringList({"Файл", "Анализ", "About"}));
+    EXPECT_EQ(titles, QStringList({"&Файл", "А&нализ", "A&bout"}));
     const auto* open_item = child<QAction>(*w, "m_open_list");
     EXPECT_EQ(open_item->text(), QStringLiteral("Открыть список товаров…"));
     EXPECT_EQ(open_item->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));

@@ -49,10 +49,27 @@ QRect to_window(const QWidget* w, const QRect& r, const QWidget* window) {
     return QRect(w->mapTo(window, r.topLeft()), r.size());
 }
 
+// A caption as drawn with its mnemonic shown: the underlined letter's "&" takes no room and
+// "&&" draws one "&".
+QString without_mnemonic_marks(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size()) {
+            break;
+        }
+        out.append(text[i]);
+    }
+    return out;
+}
+
 // Lays a text out as QPainter::drawText does with these flags: line breaks, word wrapping,
-// the alignment of each line and of the block; the result in the room's coordinates.
+// mnemonic marks, the alignment of each line and of the block; the result in the room's
+// coordinates.
 Caption lay_out(QWidget* owner, const QFont& font, const QRect& room, int flags, QString text) {
     Caption c{owner, text, {}, {}, room};
+    if ((flags & Qt::TextShowMnemonic) != 0) {
+        text = without_mnemonic_marks(text);
+    }
     const bool single = (flags & Qt::TextSingleLine) != 0;
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), single ? QChar(' ') : QChar(QChar::LineSeparator));
@@ -155,7 +172,7 @@ std::optional<Caption> caption_of(QWidget* w) {
         const QRect room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, w);
         const QRect mark = w->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, w);
         const int flags =
-            Qt::AlignVCenter | Qt::TextSingleLine |
+            Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic |
             static_cast<int>(QStyle::visualAlignment(w->layoutDirection(), Qt::AlignLeft));
         Caption c = lay_out(w, font, room, flags, radio->text());
         // The round mark is part of the caption: no line may touch it either.
@@ -175,7 +192,8 @@ std::optional<Caption> caption_of(QWidget* w) {
         if (!button->icon().isNull()) {
             room.setLeft(room.left() + button->iconSize().width() + 4);
         }
-        return lay_out(w, font, room, Qt::AlignCenter | Qt::TextSingleLine, button->text());
+        return lay_out(w, font, room, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                       button->text());
     }
     if (auto* box = qobject_cast<QGroupBox*>(w)) {
         if (box->title().isEmpty()) {
