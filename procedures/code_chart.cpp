@@ -28,25 +28,10 @@ void CodeChart::set_bars(const QStringList& codes, const QList<double>& persons)
 }
 
 void CodeChart::draw_data(QPainter& painter) {
-    const QColor fill = palette().color(QPalette::Highlight);
-    const QColor text = palette().color(QPalette::Text);
-    const QFontMetrics fm(font());
-    const double width = slot_width() * 0.6;
-    const double zero = y_of(0);
-    for (int i = 0; i < bars_.size(); ++i) {
-        const double x = x_of(i);
-        const double top = y_of(bars_[i]);
-        const QRectF bar(x - width / 2, std::min(top, zero), width, std::abs(zero - top));
-        painter.fillRect(bar, fill);
-        painter.setPen(fill.darker(130));
-        painter.drawRect(bar);
-        // The number above a bar (below one that goes down), where it fits.
-        const QString label = QString::number(static_cast<long long>(bars_[i]));
-        if (fm.horizontalAdvance(label) <= slot_width()) {
-            painter.setPen(text);
-            const double y = bars_[i] >= 0 ? bar.top() - fm.height() : bar.bottom();
-            painter.drawText(QRectF(x - slot_width() / 2, y, slot_width(), fm.height()),
-                             Qt::AlignCenter, label);
-        }
+    // The number of persons above each bar.
+    QStringList labels;
+    for (const double v : bars_) {
+        labels.append(QString::number(static_cast<long long>(v)));
     }
+    draw_bars(painter, bars_, labels, palette().color(QPalette::Highlight));
 }

@@ -32,25 +32,11 @@ void DelayChart::set_bars(const QStringList& groups, const QList<double>& values
 }
 
 void DelayChart::draw_data(QPainter& painter) {
-    const QColor fill = palette().color(QPalette::Highlight);
-    const QColor text = palette().color(QPalette::Text);
-    const QFontMetrics fm(font());
-    const double width = slot_width() * 0.6;
-    const double zero = y_of(0);
+    // Each group's share above its bar; a share that has no meaning («—») is not written.
+    QStringList labels;
     for (int i = 0; i < bars_.size(); ++i) {
-        const double x = x_of(i);
-        const double top = y_of(bars_[i]);
-        const QRectF bar(x - width / 2, std::min(top, zero), width, std::abs(zero - top));
-        painter.fillRect(bar, fill);
-        painter.setPen(fill.darker(130));
-        painter.drawRect(bar);
-        const QString label = shares_.value(i) + QStringLiteral(" %");
-        if (shares_.value(i) != QStringLiteral("—") &&
-            fm.horizontalAdvance(label) <= slot_width()) {
-            painter.setPen(text);
-            const double y = bars_[i] >= 0 ? bar.top() - fm.height() : bar.bottom();
-            painter.drawText(QRectF(x - slot_width() / 2, y, slot_width(), fm.height()),
-                             Qt::AlignCenter, label);
-        }
+        const QString share = shares_.value(i);
+        labels.append(share == QStringLiteral("—") ? QString() : share + QStringLiteral(" %"));
     }
+    draw_bars(painter, bars_, labels, palette().color(QPalette::Highlight));
 }

@@ -200,3 +200,26 @@ void ChartView::draw_legend(QPainter& painter) {
         x = mark.right() + 4 + text_width + 14;
     }
 }
+
+void ChartView::draw_bars(QPainter& painter, const QList<double>& values, const QStringList& labels,
+                          const QColor& fill) const {
+    const QColor text = palette().color(QPalette::Text);
+    const QFontMetrics fm(font());
+    const double width = slot_width() * 0.6;
+    const double zero = y_of(0);
+    for (int i = 0; i < values.size(); ++i) {
+        const double x = x_of(i);
+        const double top = y_of(values[i]);
+        const QRectF bar(x - width / 2, std::min(top, zero), width, std::abs(zero - top));
+        painter.fillRect(bar, fill);
+        painter.setPen(fill.darker(130));
+        painter.drawRect(bar);
+        const QString label = labels.value(i);
+        if (!label.isEmpty() && fm.horizontalAdvance(label) <= slot_width()) {
+            painter.setPen(text);
+            const double y = values[i] >= 0 ? bar.top() - fm.height() : bar.bottom();
+            painter.drawText(QRectF(x - slot_width() / 2, y, slot_width(), fm.height()),
+                             Qt::AlignCenter, label);
+        }
+    }
+}

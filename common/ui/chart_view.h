@@ -63,6 +63,10 @@ protected:
     double y_of(double value) const;
     double x_of(int category) const; // the centre of the category's slot
     double slot_width() const;
+    // A bar for each value from zero, in `fill` with a darker outline, and the label of each above
+    // it (below one that goes down) where it fits its slot; an empty label draws none.
+    void draw_bars(QPainter& painter, const QList<double>& values, const QStringList& labels,
+                   const QColor& fill) const;
 
 private:
     void draw_chart(QPainter& painter, const QSizeF& size);

@@ -70,18 +70,6 @@ QString hundredths_text(std::int64_t hundredths, const QLocale& locale) {
            locale.decimalPoint() + QStringLiteral("%1").arg(a % 100, 2, 10, QChar('0'));
 }
 
-QString trimmed_blanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QChar(' ')) {
-        ++first;
-    }
-    while (last > first && text[last - 1] == QChar(' ')) {
-        --last;
-    }
-    return text.sliced(first, last - first);
-}
-
 } // namespace
 
 double delay_months(const FixedText<6>& ctrl_date, const FixedText<6>& pdate) {
@@ -200,10 +188,10 @@ QStringList delay_line_headings() {
 QStringList delay_line_texts(const DelayLine& line, int number, const AgeBounds& bounds,
                              const QLocale& locale) {
     return {QString::number(number),
-            trimmed_blanks(line.item.name.raw()),
+            trim_blanks(line.item.name.raw()),
             QString::number(line.item.col),
             plain_single(line.item.price, locale),
-            trimmed_blanks(line.item.pdate.raw()),
+            trim_blanks(line.item.pdate.raw()),
             value_text(line.value, locale),
             value_text(line.delay, locale),
             age_group_label(line.group, bounds)};

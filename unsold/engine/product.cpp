@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The text without the blanks at both ends; tabs and other white space stay.
 QString trim_blanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -20,8 +17,6 @@ QString trim_blanks(const QString& text) {
     }
     return text.sliced(first, last - first);
 }
-
-} // namespace
 
 QStringList add_row(const product& p) {
     return {trim_blanks(p.name.raw()), display_int(p.col), display_single(p.price), p.pdate.raw()};

@@ -45,6 +45,9 @@ private:
     std::array<product, capacity> rows_{};
 };
 
+// The text without the blanks at both ends; tabs and other white space stay.
+QString trim_blanks(const QString& text);
+
 // The four texts of a product's row in the lists of all products: the name without blanks at
 // both ends, the quantity and the price in the number display, all six date characters.
 QStringList add_row(const product& p);
