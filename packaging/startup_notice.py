@@ -51,7 +51,7 @@ def main():
         print("startup_notice: no display", file=sys.stderr)
         return 1
     # The messages go to the root window with the property-change mask (the startup
-    # notification specification): selecting that mask on the root receives them.
+    # notification protocol of freedesktop.org): selecting that mask on the root receives them.
     x.XSelectInput(display, x.XDefaultRootWindow(display), PROPERTY_CHANGE_MASK)
     begin = x.XInternAtom(display, b"_NET_STARTUP_INFO_BEGIN", 0)
     more = x.XInternAtom(display, b"_NET_STARTUP_INFO", 0)
