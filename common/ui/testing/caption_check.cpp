@@ -2,6 +2,7 @@
 #include "ui/testing/caption_check.h"
 
 #include "ui/form_kit/drawn_caption.h"
+#include "ui/testing/drawn_text.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -17,7 +18,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -70,49 +70,16 @@ Caption lay_out(QWidget* owner, const QFont& font, const QRect& room, int flags,
     if ((flags & Qt::TextShowMnemonic) != 0) {
         text = without_mnemonic_marks(text);
     }
-    const bool single = (flags & Qt::TextSingleLine) != 0;
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), single ? QChar(' ') : QChar(QChar::LineSeparator));
     const QFontMetricsF fm(font);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap
-                                                       : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room.width());
-        height += fm.leading();
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    qreal top = room.top();
-    if ((flags & Qt::AlignVCenter) != 0) {
-        top += (room.height() - height) / 2;
-    } else if ((flags & Qt::AlignBottom) != 0) {
-        top += room.height() - height;
-    }
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const QString part = text.mid(line.textStart(), line.textLength());
-        const qreal width = line.naturalTextWidth();
-        qreal left = room.left();
-        if ((flags & Qt::AlignHCenter) != 0) {
-            left += (room.width() - width) / 2;
-        } else if ((flags & Qt::AlignRight) != 0) {
-            left += room.width() - width;
-        }
-        const QRectF box(left, top + line.y(), width, line.height());
-        c.box = c.box.isNull() ? box : c.box.united(box);
-        if (part.trimmed().isEmpty()) {
+    for (const DrawnLine& line : drawn_lines(font, room, flags, text)) {
+        c.box = c.box.isNull() ? line.box : c.box.united(line.box);
+        if (line.part.trimmed().isEmpty()) {
             continue;
         }
-        const qreal baseline = top + line.y() + line.ascent();
-        QRectF ink = fm.tightBoundingRect(part).translated(left, baseline);
+        QRectF ink = fm.tightBoundingRect(line.part).translated(line.box.left(), line.baseline);
         if (font.underline()) {
-            ink.setBottom(std::max(ink.bottom(), baseline + fm.underlinePos() + fm.lineWidth()));
+            ink.setBottom(
+                std::max(ink.bottom(), line.baseline + fm.underlinePos() + fm.lineWidth()));
         }
         c.ink.append(ink.toAlignedRect());
     }

@@ -4,6 +4,7 @@
 #include "ui/form_kit/drawn_caption.h"
 #include "ui/form_kit/ink.h"
 #include "ui/form_kit/shape.h"
+#include "ui/testing/drawn_text.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTextLayout>
 
 #include <optional>
 
@@ -127,47 +127,15 @@ int text_flags(QWidget* w) {
 
 // The ink boxes of a text's lines as QPainter::drawText with these flags lays it out in the room.
 QList<QRect> ink_lines(const QFont& font, const QRect& room, int flags, QString words) {
-    const bool single = (flags & Qt::TextSingleLine) != 0;
-    words.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    words.replace(QLatin1Char('\n'), single ? QChar(' ') : QChar(QChar::LineSeparator));
     words.remove(QLatin1Char('&'));
     const QFontMetricsF fm(font);
-    QTextLayout layout(words, font);
-    QTextOption option;
-    option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap
-                                                       : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room.width());
-        height += fm.leading();
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    qreal top = room.top();
-    if ((flags & Qt::AlignVCenter) != 0) {
-        top += (room.height() - height) / 2;
-    } else if ((flags & Qt::AlignBottom) != 0) {
-        top += room.height() - height;
-    }
     QList<QRect> boxes;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const QString part = words.mid(line.textStart(), line.textLength());
-        if (part.trimmed().isEmpty()) {
+    for (const DrawnLine& line : drawn_lines(font, room, flags, words)) {
+        if (line.part.trimmed().isEmpty()) {
             continue;
         }
-        qreal left = room.left();
-        if ((flags & Qt::AlignHCenter) != 0) {
-            left += (room.width() - line.naturalTextWidth()) / 2;
-        } else if ((flags & Qt::AlignRight) != 0) {
-            left += room.width() - line.naturalTextWidth();
-        }
-        const qreal baseline = top + line.y() + line.ascent();
-        boxes.append(fm.tightBoundingRect(part)
-                         .translated(left, baseline)
+        boxes.append(fm.tightBoundingRect(line.part)
+                         .translated(line.box.left(), line.baseline)
                          .toAlignedRect()
                          .adjusted(-1, -1, 1, 1) &
                      room);
