@@ -181,9 +181,9 @@ void setup_application(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"),
                               QStringLiteral("Liberation Serif"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    // The application's fonts stay the desktop's, as its platform theme gave them: our own
+    // windows and the system's dialogs follow them, while each form sets its own fonts on its
+    // controls (prepare_form).
 }
 
 int run_program(int argc, char** argv, const ProgramInfo& info, const WindowStart& start) {

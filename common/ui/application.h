@@ -49,7 +49,8 @@ QString desktop_id(const ProgramInfo& info);
 // translation for the standard dialogs and buttons ("Да", "Нет", "Открыть"), and the mapping of
 // the forms' font names to fonts of this system that have Cyrillic glyphs; the programs'
 // additions to what screen readers are told (accessibility.h); and a file-size limit that makes
-// a save fail instead of ending the program (file_save.h).
+// a save fail instead of ending the program (file_save.h). The application's fonts are left as
+// the desktop set them.
 void setup_application(QApplication& app);
 
 // main()'s arguments as texts, the program's own path first.

@@ -48,6 +48,7 @@ bool save_shot(const QWidget* window, const QString& folder, const QString& name
 
 int run_screenshot_tool(int argc, char** argv, const std::function<bool(const QString&)>& shots) {
     QApplication app(argc, argv);
+    use_reference_desktop_font();
     setup_application(app);
     // KV_SHOT_PALETTE=dark: the windows under a dark colour scheme.
     if (qEnvironmentVariable("KV_SHOT_PALETTE") == QLatin1String("dark")) {

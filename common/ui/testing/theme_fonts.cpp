@@ -33,6 +33,12 @@ ThemeFonts::~ThemeFonts() {
     QApplication::setFont(saved_);
 }
 
+void use_reference_desktop_font() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
 QFont font_from_setting(const QString& text) {
     if (text.trimmed().isEmpty()) {
         return QFont(QString());

@@ -23,6 +23,12 @@ private:
     QFont saved_;
 };
 
+// Gives the application the font of the desktop the tests and the README pictures are taken
+// on: Liberation Sans 8.25 pt, the face and size of the forms, so that what our own windows and
+// the menus look like does not hang on the machine's default font. Call it before
+// setup_application, as a platform theme sets its font before the program's start-up.
+void use_reference_desktop_font();
+
 // A font as a desktop's settings name it: "DejaVu Sans,12" (family, point size), the size
 // optional; an empty font (family empty) when `text` is empty.
 QFont font_from_setting(const QString& text);
