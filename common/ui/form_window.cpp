@@ -6,8 +6,9 @@
 #include "ui/twips.h"
 #include "ui/window_keys.h"
 
-#include <QMainWindow>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -49,18 +50,14 @@ void set_up_form_window(QWidget* window, FormKind kind, QSize twips_size, FormPl
         window->setAttribute(Qt::WA_DeleteOnClose, true);
     }
 
+    const QPoint wanted(twips(place.twips.x()), twips(place.twips.y()));
     if (!twips_size.isEmpty()) {
-        int menu = 0;
-        if (const auto* main = qobject_cast<const QMainWindow*>(window)) {
-            if (const QWidget* bar = main->menuWidget()) {
-                menu = bar->sizeHint().height();
-            }
-        }
-        window->setFixedSize(twips(twips_size.width()), twips(twips_size.height()) + menu);
+        fix_form_size(window, QSize(twips(twips_size.width()), twips(twips_size.height())),
+                      place.how == FormPlace::How::At ? std::optional(wanted) : std::nullopt);
     }
     switch (place.how) {
     case FormPlace::How::At:
-        place_on_screen(window, QPoint(twips(place.twips.x()), twips(place.twips.y())));
+        place_on_screen(window, wanted);
         break;
     case FormPlace::How::Centred:
         centre_on_screen(window);

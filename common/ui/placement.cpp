@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +19,17 @@ namespace {
 qint64 overlap(const QRect& a, const QRect& b) {
     const QRect common = a.intersected(b);
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
+// The area that holds most of the frame, the first (the primary screen's) when none does.
+const QRect& best_area(const QRect& frame, const QList<QRect>& areas) {
+    const QRect* best = &areas.front();
+    for (const QRect& area : areas) {
+        if (overlap(frame, area) > overlap(frame, *best)) {
+            best = &area;
+        }
+    }
+    return *best;
 }
 
 // The first coordinate at which [start, start + length) lies in [low, low + room), as near to
@@ -121,7 +134,125 @@ public:
     }
 };
 
+// The window's own part that holds its form's controls and must scroll: a main window's central
+// widget, else a page made for the controls placed on the window itself. Moving a control to
+// a parent inside the same window keeps its name and its place in the window's order of focus;
+// only the focus itself is given up, and given back.
+QWidget* form_page(QWidget* window, QScrollArea* scroll) {
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        return main->centralWidget();
+    }
+    auto* page = new QWidget(scroll);
+    page->setObjectName(window->objectName() + QStringLiteral("_page"));
+    for (QObject* child : window->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control == scroll || control->isWindow()) {
+            continue;
+        }
+        const QRect place = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(page);
+        control->setGeometry(place);
+        if (!hidden && control->isHidden()) {
+            control->show();
+        }
+    }
+    return page;
+}
+
+// The window's size when its form, `page` large, scrolls inside `room`, with `outside` around
+// the form in the window (a main window's menu bar and status bar): the whole room the way the
+// form does not fit; the form's own size and a scroll bar's the other way. Sets the scroll bar
+// of each way on or off to match.
+QSize scrolled_size(QScrollArea* scroll, QSize page, QSize outside, QSize room) {
+    const QSize whole = page + outside;
+    const int across = scroll->verticalScrollBar()->sizeHint().width();
+    const int down = scroll->horizontalScrollBar()->sizeHint().height();
+    bool tall = whole.height() > room.height();
+    bool wide = whole.width() > room.width();
+    // A scroll bar takes room from the other way, which may then not fit either.
+    wide = wide || (tall && whole.width() + across > room.width());
+    tall = tall || (wide && whole.height() + down > room.height());
+    wide = wide || (tall && whole.width() + across > room.width());
+    scroll->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    return QSize(wide ? room.width() : whole.width() + (tall ? across : 0),
+                 tall ? room.height() : whole.height() + (wide ? down : 0));
+}
+
+// Puts the form of a window that its room cannot hold into a scroll area and gives the window
+// its size in the room. `whole` is the window's size with its form unscrolled.
+void scroll_form(QWidget* window, QSize whole, QSize room) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (main != nullptr && main->centralWidget() == nullptr) {
+        return;
+    }
+    // The central widget's size at the form's size, as the main window lays it out.
+    if (main != nullptr && main->layout() != nullptr) {
+        main->layout()->invalidate();
+        main->layout()->activate();
+    }
+    QWidget* focused = window->focusWidget();
+    auto* scroll = new QScrollArea(window);
+    QWidget* page = form_page(window, scroll);
+    const QSize page_size = main != nullptr ? page->size() : whole;
+    scroll->setObjectName(page->objectName() + QStringLiteral("_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, not the area
+    scroll->setWidgetResizable(false);   // the form keeps its size
+    // The window's background shows through, as it does behind the form unscrolled.
+    scroll->viewport()->setAutoFillBackground(false);
+    const bool page_fills = page->autoFillBackground();
+    page->resize(page_size);
+    scroll->setWidget(page); // into the viewport: the same window, so the same order of focus
+    page->setAutoFillBackground(page_fills);
+
+    const QSize size = scrolled_size(scroll, page_size, whole - page_size, room);
+    window->setFixedSize(size);
+    if (main != nullptr) {
+        // The page has left the main window's layout with its move into the viewport.
+        main->setCentralWidget(scroll);
+    } else {
+        scroll->setGeometry(QRect(QPoint(0, 0), size));
+    }
+    if (focused != nullptr) {
+        focused->setFocus();
+    }
+    // Tab scrolls the control it reaches into view by itself; so does any other focus but a
+    // click's, which lands on what is already in view and must not move it under the pointer.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+        if (now != nullptr && QGuiApplication::mouseButtons() == Qt::NoButton &&
+            scroll->widget()->isAncestorOf(now)) {
+            scroll->ensureWidgetVisible(now);
+        }
+    });
+}
+
 } // namespace
+
+void fix_form_size(QWidget* window, QSize form, std::optional<QPoint> wanted) {
+    int menu = 0;
+    if (const auto* main = qobject_cast<const QMainWindow*>(window)) {
+        if (const QWidget* bar = main->menuWidget()) {
+            menu = bar->sizeHint().height();
+        }
+    }
+    const QSize whole = form + QSize(0, menu);
+    window->setFixedSize(whole);
+
+    const QList<QRect> areas = available_areas();
+    if (areas.isEmpty()) {
+        return;
+    }
+    const QMargins around = decorations(window);
+    const QRect& area =
+        wanted ? best_area(QRect(*wanted, whole.grownBy(around)), areas) : areas.front();
+    const QSize room = area.size().shrunkBy(around);
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        return;
+    }
+    scroll_form(window, whole, room);
+}
 
 QPoint place_within(const QRect& frame, const QList<QRect>& areas) {
     if (areas.isEmpty()) {
@@ -132,14 +263,9 @@ QPoint place_within(const QRect& frame, const QList<QRect>& areas) {
             return frame.topLeft();
         }
     }
-    const QRect* best = &areas.front();
-    for (const QRect& area : areas) {
-        if (overlap(frame, area) > overlap(frame, *best)) {
-            best = &area;
-        }
-    }
-    return QPoint(keep_inside(frame.x(), frame.width(), best->x(), best->width()),
-                  keep_inside(frame.y(), frame.height(), best->y(), best->height()));
+    const QRect& best = best_area(frame, areas);
+    return QPoint(keep_inside(frame.x(), frame.width(), best.x(), best.width()),
+                  keep_inside(frame.y(), frame.height(), best.y(), best.height()));
 }
 
 void place_on_screen(QWidget* window, QPoint wanted) {

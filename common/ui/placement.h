@@ -4,6 +4,9 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include <optional>
 
 class QLayout;
 class QWidget;
@@ -15,6 +18,18 @@ class QWidget;
 // when none does), by as little as it takes, and never across two screens; a frame larger
 // than the area keeps to the area's top left corner. Gives the frame's new top left corner.
 QPoint place_within(const QRect& frame, const QList<QRect>& areas);
+
+// Gives a window built from a form of fixed size its size: the form's area `form` (a main
+// window's menu bar comes on top of it) when its frame fits, decorations included, in the
+// available area it opens in: that of the screen which holds most of it when its frame's top
+// left corner is at `wanted`, else the primary screen's. Nothing else is done then. Otherwise
+// the window takes at most what that area holds and its form scrolls: the form (a main window's
+// central widget, else a page that takes the controls placed on the window, with their names,
+// places, order of focus and the focus) goes at its own size into a scroll area without a frame
+// of its own, with a scroll bar only across the way it does not fit; a main window's menu bar
+// and status bar stay outside, in sight. A control that takes the focus other than by a click
+// is scrolled into view, as Tab does. Call it once, after the form is set up, before placing.
+void fix_form_size(QWidget* window, QSize form, std::optional<QPoint> wanted = std::nullopt);
 
 // Moves a top-level window to the form's place `wanted` (the frame's top left corner), or
 // inside the screens' available areas as above. The window's size must be set already; the

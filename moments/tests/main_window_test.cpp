@@ -9,6 +9,7 @@
 #include "ui/testing/rows_in_line.h"
 #include "ui/testing/screen_pixels.h"
 #include "ui/testing/type_text.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -681,9 +682,13 @@ TEST_F(Window, EnterPressesTheFocusedButton) {
     EXPECT_TRUE(texts("lst_num").isEmpty());
 }
 
-// 3705, 3690 twips, or inside the screen where that does not fit.
+// 3705, 3690 twips, or inside the screen where that does not fit; the form of 8190 x 5685 twips
+// scrolls where the screen cannot hold it, with every button within reach and Tab bringing each
+// control into view.
 TEST_F(Window, WindowsOnTheScreen) {
     expect_on_screen(w.get(), QPoint(247, 246));
+    expect_form_reachable(w.get(), QSize(twips(8190), twips(5685)));
+    expect_tab_keeps_focus_in_view(w.get());
 }
 
 TEST_F(Window, TheAboutMessageOnF1) {

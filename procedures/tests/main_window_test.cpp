@@ -9,8 +9,10 @@
 #include "ui/form_kit/shape.h"
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/file_faults.h"
+#include "ui/testing/keyboard.h"
 #include "ui/testing/placement_check.h"
 #include "ui/testing/rows_in_line.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -913,9 +915,12 @@ TEST_F(MainWindow, EnterPressesTheFocusedButton) {
 }
 
 // 4305, 3150 twips; the result window is centred; the editor opens inside the screen with its
-// buttons on it.
+// buttons on it. Each form (7170 x 6075, 5010 x 1755 and 7095 x 3660 twips) scrolls where the
+// screen cannot hold it, with every button within reach and Tab bringing each control into view.
 TEST_F(MainWindow, WindowsOnTheScreen) {
     expect_on_screen(window.get(), QPoint(287, 210));
+    expect_form_reachable(window.get(), QSize(twips(7170), twips(6075)));
+    expect_tab_keeps_focus_in_view(window.get());
     action("fl005")->trigger();
     ASSERT_TRUE(window->open_result());
     QWidget* result = window->open_result();
@@ -924,11 +929,16 @@ TEST_F(MainWindow, WindowsOnTheScreen) {
     EXPECT_TRUE(area.contains(frame));
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 16);
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 16);
+    expect_form_reachable(result, QSize(twips(5010), twips(1755)));
     result->close();
     action("fl001")->trigger();
-    ASSERT_TRUE(window->open_editor());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->open_editor()));
-    expect_fits_screen(window->open_editor());
+    QWidget* editor = window->open_editor();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    expect_fits_screen(editor);
+    expect_form_reachable(editor, QSize(twips(7095), twips(3660)));
+    ASSERT_TRUE(activate(editor));
+    expect_tab_keeps_focus_in_view(editor);
 }
 
 TEST_F(MainWindow, ShortcutsWorkWhileTheCodeListHasTheFocus) {

@@ -8,6 +8,7 @@
 #include "ui/testing/rows_in_line.h"
 #include "ui/testing/test_files.h"
 #include "ui/testing/type_text.h"
+#include "ui/twips.h"
 #include "worked_statement.h"
 
 #include <QAbstractItemView>
@@ -161,9 +162,13 @@ TEST_F(Window, OpensAtItsPlaceWithAFixedSize) {
     EXPECT_EQ(w.maximumSize(), w.size());
 }
 
-// 3570, 1440 twips, or inside the screen where that does not fit.
+// 3570, 1440 twips, or inside the screen where that does not fit; the form of 8220 x 9375 twips
+// scrolls where the screen cannot hold it, with every button within reach and Tab bringing each
+// control into view.
 TEST_F(Window, WindowsOnTheScreen) {
     expect_on_screen(&w, QPoint(238, 96));
+    expect_form_reachable(&w, QSize(twips(8220), twips(9375)));
+    expect_tab_keeps_focus_in_view(&w);
 }
 
 TEST_F(Window, AddAppendsRowsAndEmptiesTheEntry) {
