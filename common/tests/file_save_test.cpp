@@ -67,6 +67,22 @@ protected:
         return run_unprivileged([&] { return save_file(target, contents) ? 1 : 0; }, as_member) ==
                0;
     }
+    // Saves as the group member in a child; true when the save was refused because the file
+    // cannot be read to be put back.
+    bool member_refused_as_unreadable() const {
+        const QString target = path;
+        return run_unprivileged(
+                   [&] {
+                       const auto error = save_file(target, "new");
+                       return error && error->reason ==
+                                           QStringLiteral("файл нельзя прочитать, поэтому его "
+                                                          "прежнее содержимое не сохранить при "
+                                                          "сбое")
+                                  ? 0
+                                  : 1;
+                   },
+                   as_member) == 0;
+    }
 
     QTemporaryDir dir;
     QString path;
@@ -501,24 +517,30 @@ TEST_F(FileSave, AWriteOnlyFileThatMustBeWrittenIntoItselfSaysWhyItIsRefused) {
     // and its old bytes cannot be read to be put back on a failure.
     folder_mode(0755);
     set_owner(path, member, member, 0220);
-    const QString target = path;
-    const int code = run_unprivileged(
-        [&] {
-            const auto error = save_file(target, "new");
-            return error && error->reason == QStringLiteral("файл нельзя прочитать, поэтому его "
-                                                            "прежнее содержимое не сохранить при "
-                                                            "сбое")
-                       ? 0
-                       : 1;
-        },
-        as_member);
-    EXPECT_EQ(code, 0) << "not refused with the reason why";
+    EXPECT_TRUE(member_refused_as_unreadable()) << "not refused with the reason why";
     EXPECT_EQ(read_file(path), QByteArray("old bytes"));
     // Where a new file can replace it, it is saved and stays write-only.
     folder_mode(0777);
     EXPECT_TRUE(save_as_member("new"));
     EXPECT_EQ(read_file(path), QByteArray("new"));
     EXPECT_EQ(stat_of(path).st_mode & 07777, mode_t(0220));
+}
+
+// A second hard link also leaves only a write into the file, even in a folder that may be
+// written: a new file put in its place would part the two names.
+TEST_F(FileSave, AWriteOnlyFileWithASecondHardLinkIsRefusedWithTheReason) {
+    if (!is_root()) {
+        GTEST_SKIP() << "a file of another user and a child that drops root need root";
+    }
+    folder_mode(0777);
+    set_owner(path, member, member, 0220);
+    const QString second = dir.filePath("second name.dat");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()),
+              0);
+    EXPECT_TRUE(member_refused_as_unreadable()) << "not refused with the reason why";
+    EXPECT_EQ(read_file(path), QByteArray("old bytes"));
+    EXPECT_EQ(read_file(second), QByteArray("old bytes"));
+    EXPECT_EQ(stat_of(path).st_ino, stat_of(second).st_ino);
 }
 
 // ---- The file-size limit ----
