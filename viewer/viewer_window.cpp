@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr qreal normal_points = 10;
+// The text's size unless the desktop's font is larger.
+constexpr qreal least_normal_points = 10;
 constexpr qreal smallest_points = 6;
 constexpr qreal largest_points = 40;
 // 80 columns of the print font fit an A4 page between Qt's 2 cm margins.
@@ -36,6 +37,12 @@ QFont fixed_font(qreal points) {
     font.setFixedPitch(true);
     font.setPointSizeF(points);
     return font;
+}
+
+// The size the text opens at: that of the desktop's font, never below 10 pt (a font given in
+// pixels has no size in points and leaves it at 10).
+qreal normal_points() {
+    return std::max(least_normal_points, QApplication::font().pointSizeF());
 }
 
 QString mebibytes(qint64 bytes) {
@@ -79,7 +86,7 @@ std::unique_ptr<QWidget> start_viewer_window(Dialogs& dialogs, const QString& fi
 
 Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Viewer>()), dialogs_(dialogs), path(path),
-      handler(handler) {
+      handler(handler), normal_points_(normal_points()) {
     ui->setupUi(this);
     ui->m_close->setShortcuts(
         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
@@ -93,10 +100,10 @@ Viewer::Viewer(Dialogs& dialogs, const QString& path, const QString& handler, QW
     connect(ui->m_zoom_in, &QAction::triggered, this, [this] { zoom_by(1); });
     connect(ui->m_zoom_out, &QAction::triggered, this, [this] { zoom_by(-1); });
     connect(ui->m_zoom_reset, &QAction::triggered, this,
-            [this] { zoom_by(static_cast<int>(normal_points - zoom_point_size())); });
+            [this] { ui->txt_view->setFont(fixed_font(normal_points_)); });
     connect(ui->m_about, &QAction::triggered, this, &Viewer::m_about_click);
     ui->txt_view->viewport()->installEventFilter(this);
-    ui->txt_view->setFont(fixed_font(normal_points));
+    ui->txt_view->setFont(fixed_font(normal_points_));
 
     lbl_note = new QLabel(this);
     lbl_note->setObjectName(QStringLiteral("lbl_note"));

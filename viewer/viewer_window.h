@@ -92,6 +92,7 @@ private:
     ViewText view;
     QLabel* lbl_note = nullptr;
     QLabel* lbl_encoding = nullptr;
-    int wheel_rest = 0; // wheel turns below one step, kept for the next event
+    int wheel_rest = 0;       // wheel turns below one step, kept for the next event
+    qreal normal_points_ = 0; // «Обычный размер»: the text's size as the window opens
     bool printing = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/testing/palettes.h"
 #include "ui/testing/placement_check.h"
 #include "ui/testing/qt_print.h"
+#include "ui/testing/theme_fonts.h"
 #include "ui/testing/wait.h"
 #include "viewer_window.h"
 
@@ -192,6 +193,35 @@ TEST_F(ViewerWindow, ZoomWithTheKeysAndTheWheel) {
         wheel(-120, Qt::ControlModifier);
     }
     EXPECT_GE(v->zoom_point_size(), 6);
+}
+
+// The text is never smaller than 10 pt and grows with the desktop's font; «Обычный размер»
+// goes back to that size.
+TEST_F(ViewerWindow, TheTextTakesTheDesktopsFontSizeWhenItIsLarger) {
+    QFont in_pixels(QStringLiteral("DejaVu Sans"));
+    in_pixels.setPixelSize(20);
+    const struct {
+        const char* name;
+        QFont desktop;
+        qreal points;
+    } cases[] = {
+        {"small", QFont(QStringLiteral("Liberation Sans"), 8), 10},
+        {"ten", QFont(QStringLiteral("DejaVu Sans"), 10), 10},
+        {"large", QFont(QStringLiteral("DejaVu Sans"), 12), 12},
+        {"larger", QFont(QStringLiteral("DejaVu Sans"), 16), 16},
+        {"in pixels", in_pixels, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThemeFonts theme(c.desktop, c.desktop);
+        auto v = open(file(QStringLiteral("a.txt"), "a"));
+        EXPECT_EQ(v->zoom_point_size(), c.points);
+        EXPECT_EQ(text_box(*v)->font().family(), QStringLiteral("Liberation Mono"));
+        v->findChild<QAction*>(QStringLiteral("m_zoom_in"))->trigger();
+        v->findChild<QAction*>(QStringLiteral("m_zoom_in"))->trigger();
+        v->findChild<QAction*>(QStringLiteral("m_zoom_reset"))->trigger();
+        EXPECT_EQ(v->zoom_point_size(), c.points);
+    }
 }
 
 TEST_F(ViewerWindow, FilesThatCannotBeShownGiveTheOpenMessageAndNothingToPrint) {
