@@ -7,32 +7,22 @@
 #include "main_window.h"
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/keyboard.h"
+#include "ui/testing/keyboard_checks.h"
 #include "ui/testing/wait.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
 
 using Kind = FakeDialogs::Kind;
-
-// A walk backward from the same control: the first, then the others in reverse.
-QStringList backward_of(QStringList forward) {
-    std::reverse(forward.begin() + 1, forward.end());
-    return forward;
-}
 
 class Keyboard : public ::testing::Test {
 protected:
@@ -76,39 +66,16 @@ protected:
 
 TEST_F(Keyboard, TheMainWindowIsWalkedFromTheCodesToTheButtons) {
     click_row(child<QListWidget>("code_list"), 0); // the count button is enabled for a code
-    const QStringList forward{"code_list", "btn_SortU", "btn_SortL", "btn_Calc"};
-    EXPECT_EQ(words(tab_walk(child<QWidget>("code_list"))), words(forward));
-    EXPECT_EQ(words(tab_walk(child<QWidget>("code_list"), true)), words(backward_of(forward)));
+    expect_tab_walks(window.get(), {"code_list", "btn_SortU", "btn_SortL", "btn_Calc"});
 }
 
 // The menus keep their captions; each opens with Alt and its own letter, Alt+F the first.
 TEST_F(Keyboard, EachMenuOpensWithAltAndALetterOfItsCaption) {
-    const struct {
-        const char* menu;
-        QString caption;
-        QChar letter;
-    } menus[] = {
-        {"fl01", QStringLiteral("File"), u'F'},
-        {"an01", QStringLiteral("Анализ"), u'Н'},
-        {"ab01", QStringLiteral("About"), u'A'},
-    };
-    QStringList order;
-    for (QAction* a : window->menuBar()->actions()) {
-        order.append(a->menu()->objectName());
-    }
-    EXPECT_EQ(words(order), words({"fl01", "an01", "ab01"}));
-    for (const auto& m : menus) {
-        auto* menu = child<QMenu>(m.menu);
-        EXPECT_EQ(menu->title().remove(QLatin1Char('&')).toStdString(), m.caption.toStdString())
-            << m.menu;
-        EXPECT_EQ(mnemonic_letter(menu->title()).toStdString(), QString(m.letter).toStdString())
-            << m.menu;
-        press_alt(window.get(), m.letter);
-        EXPECT_TRUE(wait_until([menu] { return QApplication::activePopupWidget() == menu; }))
-            << m.menu;
-        menu->close();
-    }
-    EXPECT_EQ(words(mnemonic_clashes(window.get())), "");
+    expect_menus_open_with_alt(window.get(), {
+                                                 {"fl01", QStringLiteral("File"), u'F'},
+                                                 {"an01", QStringLiteral("Анализ"), u'Н'},
+                                                 {"ab01", QStringLiteral("About"), u'A'},
+                                             });
 }
 
 // Each tab's tables, then the buttons from the left; Shift+Tab the other way. A table passes
@@ -126,11 +93,9 @@ TEST_F(Keyboard, TabGoesThroughTheSummarysTablesToEveryButtonAndBack) {
     ASSERT_NE(s, nullptr);
     s->compare_with_path(register_file(QStringLiteral("b.dat"), {{"7", 4}, {"12", 1}}));
     for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
         in<QTabWidget>(s, "tabs")->setCurrentWidget(in<QWidget>(s, t.tab));
-        const QStringList forward = QStringList{"tabs"} + t.tables + buttons_in_reading_order(s);
-        EXPECT_EQ(words(tab_walk(in<QWidget>(s, "tabs"))), words(forward)) << t.tab;
-        EXPECT_EQ(words(tab_walk(in<QWidget>(s, "tabs"), true)), words(backward_of(forward)))
-            << t.tab;
+        expect_tab_walks(s, QStringList{"tabs"} + t.tables + buttons_in_reading_order(s));
     }
     EXPECT_EQ(words(buttons_in_reading_order(s).mid(0, 6)),
               words({"btn_compare", "btn_copy", "btn_save_csv", "btn_print", "btn_save_pdf",
@@ -138,28 +103,17 @@ TEST_F(Keyboard, TabGoesThroughTheSummarysTablesToEveryButtonAndBack) {
 }
 
 TEST_F(Keyboard, EverySummaryButtonHasALetterOfItsOwnThatPressesIt) {
-    QPointer<CodeSummaryWindow> s = summary();
-    ASSERT_TRUE(s);
-    EXPECT_EQ(words(buttons_without_mnemonic(s)), "");
-    EXPECT_EQ(words(mnemonic_clashes(s)), "");
-    const struct {
-        const char* button;
-        QString caption;
-        QChar letter;
-    } buttons[] = {
-        {"btn_compare", QStringLiteral("Сравнить с другой базой…"), u'Д'},
-        {"btn_copy", QStringLiteral("Копировать"), u'К'},
-        {"btn_save_csv", QStringLiteral("Сохранить как CSV…"), u'C'},
-        {"btn_print", QStringLiteral("Печать…"), u'П'},
-        {"btn_save_pdf", QStringLiteral("Сохранить как PDF…"), u'D'},
-        {"btn_close", QStringLiteral("Закрыть"), u'З'},
-    };
-    for (const auto& b : buttons) {
-        const QString text = in<QPushButton>(s, b.button)->text();
-        EXPECT_EQ(QString(text).remove(QLatin1Char('&')).toStdString(), b.caption.toStdString())
-            << b.button;
-        EXPECT_EQ(mnemonic_letter(text).toStdString(), QString(b.letter).toStdString()) << b.button;
-    }
+    CodeSummaryWindow* s = summary();
+    ASSERT_NE(s, nullptr);
+    expect_button_mnemonics(s,
+                            {
+                                {"btn_compare", QStringLiteral("Сравнить с другой базой…"), u'Д'},
+                                {"btn_copy", QStringLiteral("Копировать"), u'К'},
+                                {"btn_save_csv", QStringLiteral("Сохранить как CSV…"), u'C'},
+                                {"btn_print", QStringLiteral("Печать…"), u'П'},
+                                {"btn_save_pdf", QStringLiteral("Сохранить как PDF…"), u'D'},
+                                {"btn_close", QStringLiteral("Закрыть"), u'З'},
+                            });
 
     dialogs.paths.push_back(std::nullopt);
     press_alt(s, u'Д');
@@ -167,25 +121,9 @@ TEST_F(Keyboard, EverySummaryButtonHasALetterOfItsOwnThatPressesIt) {
     EXPECT_EQ(dialogs.of(Kind::Open).back().request.title,
               QStringLiteral("Сравнить с другой базой"));
 
-    QApplication::clipboard()->clear();
-    press_alt(s, u'К');
-    ASSERT_TRUE(wait_until([] { return !QApplication::clipboard()->text().isEmpty(); }));
+    expect_table_buttons_pressed_by_letters(s, dialogs, QStringLiteral("Сводка по кодам.csv"),
+                                            QStringLiteral("Сводка по кодам.pdf"));
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Код выбытия")));
-
-    dialogs.paths.push_back(std::nullopt);
-    press_alt(s, u'C');
-    ASSERT_TRUE(wait_until([&] { return dialogs.of(Kind::Save).size() == 1; }));
-    EXPECT_EQ(dialogs.of(Kind::Save).back().request.name.toStdString(), "Сводка по кодам.csv");
-
-    // «Печать…» opens the system's print dialog, which the seam does not reach: its letter is
-    // checked above. «Сохранить как PDF…» asks where to save.
-    dialogs.paths.push_back(std::nullopt);
-    press_alt(s, u'D');
-    ASSERT_TRUE(wait_until([&] { return dialogs.of(Kind::Save).size() == 2; }));
-    EXPECT_EQ(dialogs.of(Kind::Save).back().request.name.toStdString(), "Сводка по кодам.pdf");
-
-    press_alt(s, u'З');
-    ASSERT_TRUE(wait_until([&] { return s.isNull() || !s->isVisible(); }));
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 

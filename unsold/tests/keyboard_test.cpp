@@ -6,29 +6,15 @@
 #include "main_window.h"
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/keyboard.h"
+#include "ui/testing/keyboard_checks.h"
 #include "ui/testing/wait.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
-
-using Kind = FakeDialogs::Kind;
-
-// A walk backward from the same control: the first, then the others in reverse.
-QStringList backward_of(QStringList forward) {
-    std::reverse(forward.begin() + 1, forward.end());
-    return forward;
-}
 
 class Keyboard : public ::testing::Test {
 protected:
@@ -53,42 +39,21 @@ protected:
 // The entry, the control date, the list of all products, then the unrealized ones with their
 // commands, frame by frame.
 TEST_F(Keyboard, TheMainWindowIsWalkedFrameByFrame) {
-    const QStringList forward{
-        "txt_name",      "txt_col",         "txt_price",      "txt_pdate",     "btn_add",
-        "btn_clr",       "com_month",       "com_year",       "lst_name_add",  "lst_col_add",
-        "lst_price_add", "lst_date_add",    "btn_calc",       "btn_unrez_clr", "lst_name_unrez",
-        "lst_col_unrez", "lst_price_unrez", "lst_date_unrez", "btn_clear",     "btn_save"};
-    EXPECT_EQ(words(tab_walk(in<QWidget>(&w, "txt_name"))), words(forward));
-    EXPECT_EQ(words(tab_walk(in<QWidget>(&w, "txt_name"), true)), words(backward_of(forward)));
+    expect_tab_walks(&w, {"txt_name",        "txt_col",        "txt_price",      "txt_pdate",
+                          "btn_add",         "btn_clr",        "com_month",      "com_year",
+                          "lst_name_add",    "lst_col_add",    "lst_price_add",  "lst_date_add",
+                          "btn_calc",        "btn_unrez_clr",  "lst_name_unrez", "lst_col_unrez",
+                          "lst_price_unrez", "lst_date_unrez", "btn_clear",      "btn_save"});
 }
 
 // The menus keep their captions; each opens with Alt and its own letter, which shares no key
 // with another («About» takes its second letter: its first is on the key of «Файл»'s Ф).
 TEST_F(Keyboard, EachMenuOpensWithAltAndALetterOfItsCaption) {
-    const struct {
-        const char* menu;
-        QString caption;
-        QChar letter;
-    } menus[] = {
-        {"m_file", QStringLiteral("Файл"), u'Ф'},
-        {"m_analysis", QStringLiteral("Анализ"), u'Н'},
-        {"about", QStringLiteral("About"), u'B'},
-    };
-    QStringList order;
-    for (QAction* a : w.menuBar()->actions()) {
-        order.append(a->menu()->objectName());
-    }
-    EXPECT_EQ(words(order), words({"m_file", "m_analysis", "about"}));
-    for (const auto& m : menus) {
-        auto* menu = in<QMenu>(&w, m.menu);
-        EXPECT_EQ(menu->title().remove(QLatin1Char('&')).toStdString(), m.caption.toStdString());
-        EXPECT_EQ(mnemonic_letter(menu->title()).toStdString(), QString(m.letter).toStdString());
-        press_alt(&w, m.letter);
-        EXPECT_TRUE(wait_until([menu] { return QApplication::activePopupWidget() == menu; }))
-            << m.menu;
-        menu->close();
-    }
-    EXPECT_EQ(words(mnemonic_clashes(&w)), "");
+    expect_menus_open_with_alt(&w, {
+                                       {"m_file", QStringLiteral("Файл"), u'Ф'},
+                                       {"m_analysis", QStringLiteral("Анализ"), u'Н'},
+                                       {"about", QStringLiteral("About"), u'B'},
+                                   });
     // The form's own buttons keep their captions.
     EXPECT_EQ(in<QPushButton>(&w, "btn_save")->text().toStdString(), "Сохранить в файл (*txt)");
 }
@@ -98,55 +63,25 @@ TEST_F(Keyboard, EachMenuOpensWithAltAndALetterOfItsCaption) {
 TEST_F(Keyboard, TabGoesThroughTheDelaysWindowToEveryButtonAndBack) {
     DelaysWindow* d = delays();
     ASSERT_NE(d, nullptr);
-    const QStringList forward =
-        QStringList{"sp_bound1", "sp_bound2", "sp_bound3", "tbl_groups", "tbl_lines"} +
-        buttons_in_reading_order(d);
-    EXPECT_EQ(words(tab_walk(in<QWidget>(d, "sp_bound1"))), words(forward));
-    EXPECT_EQ(words(tab_walk(in<QWidget>(d, "sp_bound1"), true)), words(backward_of(forward)));
+    expect_tab_walks(d,
+                     QStringList{"sp_bound1", "sp_bound2", "sp_bound3", "tbl_groups", "tbl_lines"} +
+                         buttons_in_reading_order(d));
     EXPECT_EQ(words(buttons_in_reading_order(d).mid(0, 5)),
               words({"btn_copy", "btn_save_csv", "btn_print", "btn_save_pdf", "btn_close"}));
 }
 
 TEST_F(Keyboard, EveryButtonOfTheDelaysWindowHasALetterOfItsOwnThatPressesIt) {
-    QPointer<DelaysWindow> d = delays();
-    ASSERT_TRUE(d);
-    EXPECT_EQ(words(buttons_without_mnemonic(d)), "");
-    EXPECT_EQ(words(mnemonic_clashes(d)), "");
-    const struct {
-        const char* button;
-        QString caption;
-        QChar letter;
-    } buttons[] = {
-        {"btn_copy", QStringLiteral("Копировать"), u'К'},
-        {"btn_save_csv", QStringLiteral("Сохранить как CSV…"), u'C'},
-        {"btn_print", QStringLiteral("Печать…"), u'П'},
-        {"btn_save_pdf", QStringLiteral("Сохранить как PDF…"), u'D'},
-        {"btn_close", QStringLiteral("Закрыть"), u'З'},
-    };
-    for (const auto& b : buttons) {
-        const QString text = in<QPushButton>(d, b.button)->text();
-        EXPECT_EQ(QString(text).remove(QLatin1Char('&')).toStdString(), b.caption.toStdString());
-        EXPECT_EQ(mnemonic_letter(text).toStdString(), QString(b.letter).toStdString());
-    }
-
-    QApplication::clipboard()->clear();
-    press_alt(d, u'К');
-    ASSERT_TRUE(wait_until([] { return !QApplication::clipboard()->text().isEmpty(); }));
-
-    dialogs.paths.push_back(std::nullopt);
-    press_alt(d, u'C');
-    ASSERT_TRUE(wait_until([&] { return dialogs.of(Kind::Save).size() == 1; }));
-    EXPECT_EQ(dialogs.of(Kind::Save).back().request.name.toStdString(), "Просрочка реализации.csv");
-
-    // «Печать…» opens the system's print dialog, which the seam does not reach: its letter is
-    // checked above. «Сохранить как PDF…» asks where to save.
-    dialogs.paths.push_back(std::nullopt);
-    press_alt(d, u'D');
-    ASSERT_TRUE(wait_until([&] { return dialogs.of(Kind::Save).size() == 2; }));
-    EXPECT_EQ(dialogs.of(Kind::Save).back().request.name.toStdString(), "Просрочка реализации.pdf");
-
-    press_alt(d, u'З');
-    ASSERT_TRUE(wait_until([&] { return d.isNull() || !d->isVisible(); }));
+    DelaysWindow* d = delays();
+    ASSERT_NE(d, nullptr);
+    expect_button_mnemonics(d, {
+                                   {"btn_copy", QStringLiteral("Копировать"), u'К'},
+                                   {"btn_save_csv", QStringLiteral("Сохранить как CSV…"), u'C'},
+                                   {"btn_print", QStringLiteral("Печать…"), u'П'},
+                                   {"btn_save_pdf", QStringLiteral("Сохранить как PDF…"), u'D'},
+                                   {"btn_close", QStringLiteral("Закрыть"), u'З'},
+                               });
+    expect_table_buttons_pressed_by_letters(d, dialogs, QStringLiteral("Просрочка реализации.csv"),
+                                            QStringLiteral("Просрочка реализации.pdf"));
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 

@@ -4,12 +4,11 @@
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/file_faults.h"
 #include "ui/testing/keyboard.h"
+#include "ui/testing/keyboard_checks.h"
 #include "ui/testing/wait.h"
 #include "viewer_window.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -35,33 +34,18 @@ protected:
 TEST_F(ViewerKeyboard, EachMenuOpensWithAltAndALetterOfItsCaption) {
     Viewer v(dialogs, path);
     ASSERT_TRUE(activate(&v));
-    const struct {
-        const char* menu;
-        QString caption;
-        QChar letter;
-    } menus[] = {
-        {"file", QStringLiteral("Файл"), u'Ф'},
-        {"view", QStringLiteral("Вид"), u'В'},
-        {"help", QStringLiteral("Справка"), u'С'},
-    };
-    for (const auto& m : menus) {
-        auto* menu = v.findChild<QMenu*>(QString::fromLatin1(m.menu));
-        ASSERT_NE(menu, nullptr) << m.menu;
-        EXPECT_EQ(menu->title().remove(QLatin1Char('&')).toStdString(), m.caption.toStdString());
-        EXPECT_EQ(mnemonic_letter(menu->title()).toStdString(), QString(m.letter).toStdString());
-        press_alt(&v, m.letter);
-        EXPECT_TRUE(wait_until([menu] { return QApplication::activePopupWidget() == menu; }))
-            << m.menu;
-        menu->close();
-    }
-    EXPECT_EQ(words(mnemonic_clashes(&v)), "");
+    expect_menus_open_with_alt(&v, {
+                                       {"file", QStringLiteral("Файл"), u'Ф'},
+                                       {"view", QStringLiteral("Вид"), u'В'},
+                                       {"help", QStringLiteral("Справка"), u'С'},
+                                   });
     // The text is the one control: Tab stays on it.
     EXPECT_EQ(words(tab_walk(v.findChild<QWidget*>(QStringLiteral("txt_view")))), "txt_view");
 }
 
 // Started from a file manager or a command line, the viewer is the window the user works in;
-// started by unsold (which says so in its environment), it opens beside unsold and leaves it
-// the focus. What the viewer starts in turn is not told so.
+// started by unsold (which says so in its environment), it opens without taking the focus
+// from unsold. What the viewer starts in turn is not told so.
 TEST_F(ViewerKeyboard, TakesTheFocusUnlessUnsoldStartedIt) {
     const struct {
         const char* start;
