@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Печать…» and «Сохранить как PDF…» of «Просрочка реализации»: the groups and every line.
 #include "delays_window.h"
+#include "entry_steps.h"
 #include "main_window.h"
 #include "ui/dialogs.h"
 #include "ui/testing/fake_dialogs.h"
@@ -36,19 +37,9 @@ protected:
         return c;
     }
     void add(const QString& name, const char* col, const char* price, const char* date) {
-        type_text(in_main<QLineEdit>("txt_name"), name);
-        type_text(in_main<QLineEdit>("txt_col"), QString::fromLatin1(col));
-        type_text(in_main<QLineEdit>("txt_price"), QString::fromLatin1(price));
-        type_text(in_main<QLineEdit>("txt_pdate"), QString::fromLatin1(date));
-        QTest::mouseClick(in_main<QPushButton>("btn_add"), Qt::LeftButton);
+        type_product(w, name, col, price, date);
     }
-    void choose(const char* list, const QString& item) {
-        QComboBox* c = in_main<QComboBox>(list);
-        const int index = c->findText(item);
-        ASSERT_GE(index, 0);
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    void choose(const char* list, const QString& item) { choose_item(w, list, item); }
 
     FakeDialogs dialogs;
     MW w{dialogs, [] { return QDate(2024, 12, 21); }};

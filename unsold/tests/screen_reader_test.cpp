@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "delays_window.h"
+#include "entry_steps.h"
 #include "main_window.h"
 #include "ui/testing/accessible_names.h"
 #include "ui/testing/fake_dialogs.h"
@@ -29,19 +30,9 @@ protected:
         return c;
     }
     void add(const QString& name, const char* col, const char* price, const char* date) {
-        type_text(in_main<QLineEdit>("txt_name"), name);
-        type_text(in_main<QLineEdit>("txt_col"), QString::fromLatin1(col));
-        type_text(in_main<QLineEdit>("txt_price"), QString::fromLatin1(price));
-        type_text(in_main<QLineEdit>("txt_pdate"), QString::fromLatin1(date));
-        QTest::mouseClick(in_main<QPushButton>("btn_add"), Qt::LeftButton);
+        type_product(w, name, col, price, date);
     }
-    void choose(const char* list, const QString& item) {
-        QComboBox* c = in_main<QComboBox>(list);
-        const int index = c->findText(item);
-        ASSERT_GE(index, 0);
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    void choose(const char* list, const QString& item) { choose_item(w, list, item); }
     // Fills both sets of lists: two products, one of them unsold in June 2005.
     void fill() {
         add(QStringLiteral("Стол  письменный"), "10", "1500", "032004");
