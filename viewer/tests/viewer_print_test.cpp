@@ -4,6 +4,7 @@
 #include "code_page.h"
 #include "ui/testing/fake_dialogs.h"
 #include "ui/testing/file_faults.h"
+#include "ui/testing/print_check.h"
 #include "ui/testing/qt_print.h"
 #include "viewer_window.h"
 
@@ -12,10 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,37 +26,6 @@
 namespace {
 
 using Kind = FakeDialogs::Kind;
-
-// The text lines of each page of a PDF, as pdftotext reads them, blank lines left out and
-// each line without the blanks at its ends.
-QList<QStringList> pdf_page_lines(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QChar('\f'));
-    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    QList<QStringList> out;
-    for (const QString& page : pages) {
-        QStringList lines;
-        for (const QString& line : page.split(QChar('\n'))) {
-            if (!line.trimmed().isEmpty()) {
-                lines << line.trimmed();
-            }
-        }
-        out << lines;
-    }
-    return out;
-}
-
-bool have_pdftotext() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
 
 // Watches every progress dialog that shows while it lives: what it says, and (when told) what
 // the user does as soon as it is up.
@@ -213,8 +181,10 @@ TEST_F(ViewerPrint, AShortJobShowsNoProgress) {
     v->print_to(printer);
     EXPECT_EQ(watch.shown, 0);
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(pdf_page_lines(pdf), (QList<QStringList>{{QStringLiteral("Стол"), "1"}}));
-    EXPECT_EQ(pdf_page_lines(printer.outputFileName()), pdf_page_lines(pdf));
+    EXPECT_EQ(pdf_page_lines(pdf, InnerBlanks::Kept),
+              (QList<QStringList>{{QStringLiteral("Стол"), "1"}}));
+    EXPECT_EQ(pdf_page_lines(printer.outputFileName(), InnerBlanks::Kept),
+              pdf_page_lines(pdf, InnerBlanks::Kept));
 }
 
 TEST_F(ViewerPrint, AMultiPageTextGivesItsPagesAndEveryLineOnce) {
@@ -243,7 +213,7 @@ TEST_F(ViewerPrint, AMultiPageTextGivesItsPagesAndEveryLineOnce) {
 
     // 67 lines a page, as Qt's document printing has always placed them, the page's number
     // under them.
-    const QList<QStringList> pages = pdf_page_lines(pdf);
+    const QList<QStringList> pages = pdf_page_lines(pdf, InnerBlanks::Kept);
     ASSERT_EQ(pages.size(), 3);
     QStringList all;
     for (qsizetype p = 0; p < pages.size(); ++p) {

@@ -15,7 +15,7 @@ bool have_pdftotext() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-QList<QStringList> pdf_page_lines(const QString& pdf) {
+QList<QStringList> pdf_page_lines(const QString& pdf, InnerBlanks inner) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
                                           QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -32,7 +32,10 @@ QList<QStringList> pdf_page_lines(const QString& pdf) {
     for (const QString& page : pages) {
         QStringList lines;
         for (const QString& line : page.split(QChar('\n'))) {
-            const QString simple = line.trimmed().replace(blanks, QStringLiteral(" "));
+            QString simple = line.trimmed();
+            if (inner == InnerBlanks::Joined) {
+                simple.replace(blanks, QStringLiteral(" "));
+            }
             if (!simple.isEmpty()) {
                 lines << simple;
             }

@@ -14,9 +14,13 @@ class QWidget;
 
 bool have_pdftotext();
 
+// What becomes of the runs of blanks inside a line of a PDF's text: one blank each, or kept as
+// pdftotext lays them out (where the columns of a statement are what is checked).
+enum class InnerBlanks { Joined, Kept };
+
 // The text lines of each page of a PDF, as pdftotext reads them with their layout kept: blank
-// lines left out, each line's runs of blanks made one blank and its ends trimmed.
-QList<QStringList> pdf_page_lines(const QString& pdf);
+// lines left out, each line's ends trimmed and its runs of blanks as `inner` says.
+QList<QStringList> pdf_page_lines(const QString& pdf, InnerBlanks inner = InnerBlanks::Joined);
 
 // Where `wanted` appear, in their order, among the lines (each line of `wanted` is found after
 // the place of the one before), blanks left out of both; empty when one of them is missing.
